@@ -1,0 +1,42 @@
+"""The medallions of the menu bar, the sign hub and the start menu."""
+from emblems import drawn, engraved, sun
+from goldwork import place, sparkle
+from medallion import BLUE, RED, button, framed, medallion
+
+BUTTONS = [  # picture, side, emblem, enamel
+    ("home", 160, "home", BLUE),
+    ("chinski", 160, "yin_yang", RED),
+    ("info", 160, "info", BLUE),
+    ("powrot", 160, "back", BLUE),
+    ("milosny", 170, "heart", BLUE),
+    ("ogolny", 170, "profile", BLUE),
+    ("ciasteczko", 160, "cookie", BLUE),
+    ("iching", 250, "hexagram", RED),
+    ("start_biedronka", 120, "ladybug", BLUE),
+    ("start_chien_tung", 120, "sticks", RED),
+    ("start_domino", 120, "dominoes", BLUE),
+    ("start_fusy", 120, "teacup", BLUE),
+    ("start_geomancja", 120, "geomancy", BLUE),
+    ("start_atlantydy", 120, "trident", BLUE),
+    ("start_horoskop_egipski", 120, "horus", BLUE),
+    ("start_biorytm", 120, "waves", BLUE),
+    ("start_chiromancja", 120, "palm", BLUE),
+    ("advert_close", 120, "close", BLUE),
+]
+
+
+def love_cookie():
+    return (place(drawn("cookie"), 0, 15, 0.78) + place(drawn("heart"), 0, -33, 0.4)
+            + sparkle(-29, -24, 6) + sparkle(29, -24, 6))
+
+
+def pictures():
+    for name, side, emblem, enamel in BUTTONS:
+        yield from button(name, side, drawn(emblem), enamel)
+    yield from button("start_ciasteczkomilosne", 120, love_cookie())
+    yield from button("horoskop", 160, sun())
+    yield from button("przyjazn", 170, engraved("🤝", 3.7), emblem_scale=0.7)
+    # Tarot has two normal pictures, which share one pressed picture.
+    yield framed("tarot", 160, medallion(drawn("cards")))
+    yield framed("tarota", 160, medallion(drawn("cards"), emblem_scale=0.7))
+    yield framed("tarotaa", 160, medallion(drawn("cards"), pressed=True))
