@@ -1,0 +1,82 @@
+#include "platform/display/picture_cache.h"
+
+#include "platform/content_area.h"
+
+#include <QDebug>
+#include <QImageReader>
+#include <QPainter>
+
+namespace velmora {
+namespace {
+
+/// Enough for a round from the start menu to a traditional reading, whose scene takes half of it.
+constexpr qsizetype screensKept = 12;
+
+qsizetype areaOf(QSize size)
+{
+    return qsizetype(size.width()) * size.height();
+}
+
+QImage decode(const QString &file, QSize pixels)
+{
+    QImageReader reader(PictureCache::pathOf(file));
+    if (reader.format() == "jpeg")
+        reader.setScaledSize(pixels); // which shrinks it for free while it is decoded
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning().noquote() << "Can't read the picture" << file << "-" << reader.errorString();
+        return image;
+    }
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                            : QImage::Format_RGB32);
+    return image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+void PictureCache::setResolution(qreal windowScale, qreal pixelRatio)
+{
+    if (m_pixelsPerUnit != windowScale * pixelRatio || m_pixelRatio != pixelRatio)
+        clear();
+    m_pixelsPerUnit = windowScale * pixelRatio;
+    m_pixelRatio = pixelRatio;
+    m_pixmaps.setMaxCost(screensKept * areaOf(pixelsOf(contentArea.size())));
+}
+
+QSize PictureCache::pixelsOf(QSizeF size) const
+{
+    return (size * m_pixelsPerUnit).toSize().expandedTo({1, 1});
+}
+
+QPixmap PictureCache::picture(const QString &file, QSizeF size)
+{
+    const QSize pixels = pixelsOf(size);
+    return keep(file, pixels, [&] { return decode(file, pixels); });
+}
+
+QPixmap PictureCache::drawing(const QString &key, const QRectF &area, const Drawing &draw)
+{
+    const QSize pixels = pixelsOf(area.size());
+    return keep(key, pixels, [&] {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(m_pixelsPerUnit, m_pixelsPerUnit);
+        painter.translate(-area.topLeft());
+        draw(painter);
+        return image;
+    });
+}
+
+QPixmap PictureCache::keep(const QString &key, QSize pixels, const std::function<QImage()> &make)
+{
+    if (const QPixmap *kept = m_pixmaps.object({key, pixels}))
+        return *kept;
+    QPixmap pixmap = QPixmap::fromImage(make(), Qt::NoOpaqueDetection);
+    pixmap.setDevicePixelRatio(m_pixelRatio);
+    m_pixmaps.insert({key, pixels}, new QPixmap(pixmap), areaOf(pixels));
+    return pixmap;
+}
+
+} // namespace velmora

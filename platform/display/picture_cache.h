@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCache>
+#include <QPixmap>
+
+#include <functional>
+
+namespace velmora {
+
+/// Pictures at the size they have on the device, each made once: the files of assets/, and
+/// whatever is too slow to draw at every frame. When the budget is spent, the stalest go first.
+class PictureCache {
+public:
+    using Drawing = std::function<void(QPainter &)>;
+
+    /// The resource that holds a picture's file.
+    static QString pathOf(const QString &file) { return ":/assets/" + file; }
+
+    PictureCache() { setResolution(1, 1); }
+
+    /// How large a content unit is in the window, and how many pixels each of those has.
+    void setResolution(qreal windowScale, qreal pixelRatio);
+
+    /// A file shown at `size` content units. Null if it is missing or can't be decoded.
+    QPixmap picture(const QString &file, QSizeF size);
+    /// What `draw` paints within `area`, in content units. Like drawings must have like keys.
+    QPixmap drawing(const QString &key, const QRectF &area, const Drawing &draw);
+
+    void clear() { m_pixmaps.clear(); }
+
+private:
+    QSize pixelsOf(QSizeF size) const;
+    QPixmap keep(const QString &key, QSize pixels, const std::function<QImage()> &make);
+
+    QCache<std::pair<QString, QSize>, QPixmap> m_pixmaps;
+    qreal m_pixelsPerUnit = 1;
+    qreal m_pixelRatio = 1;
+};
+
+} // namespace velmora
