@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDir>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace velmora {
+
+/// "data.db", a log of visits that nothing reads back. No screen depends on it, so a failure costs
+/// one line on the console and never a wait; the file is then left alone until the next open().
+class SharedDatabase {
+public:
+    static constexpr const char *tablesetup =
+        "CREATE TABLE IF NOT EXISTS test (id INTEGER PRIMARY KEY, content, content2);";
+
+    explicit SharedDatabase(const QDir &documents);
+
+    /// Closes the connection it had, opens the file anew and makes sure that its table exists.
+    void open();
+    /// Does nothing for an empty statement.
+    void execute(const QString &statement);
+    /// Opens the file as open() does, echoing the statement, and adds one row of two texts.
+    void logVisit(const QString &content, const QString &content2);
+
+private:
+    struct Closer {
+        void operator()(sqlite3 *connection) const;
+    };
+
+    void addTextRow(const QString &content, const QString &content2);
+    void giveUp(const QString &reason);
+
+    QString m_path;
+    std::unique_ptr<sqlite3, Closer> m_connection;
+};
+
+} // namespace velmora
