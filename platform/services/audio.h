@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <map>
+#include <deque>
 #include <memory>
 
 class QSoundEffect;
@@ -24,12 +24,16 @@ public:
     Q_DISABLE_COPY_MOVE(DeviceAudio)
     ~DeviceAudio() override;
 
-    /// Gets a sound ready. Opening the device takes a moment, so it is best done while idle.
-    void load(const QString &file);
+    /// Gets the device and a sound ready. That takes a moment, so it is best done while idle.
+    void load(const QString &file) { addVoice(file); }
     void play(const QString &file) override;
 
 private:
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_sounds; ///< null where there is no device
+    /// Null where there is no device.
+    QSoundEffect *addVoice(const QString &file);
+
+    /// The latest few, which may still be sounding and which keep their samples in Qt's cache.
+    std::deque<std::unique_ptr<QSoundEffect>> m_voices;
 };
 
 } // namespace velmora

@@ -6,6 +6,7 @@ import wave
 NAME = "button1.wav"
 RATE = 44100
 SECONDS = 0.08
+TAIL_SECONDS = 0.17  # of silence: Qt stops a sound once it is all handed over, which can cut off a very short one
 ATTACK_SECONDS = 0.0015
 PARTIALS = [(740, 0.30, 0.012), (1480, 0.10, 0.007), (2960, 0.03, 0.004)]  # hertz, level, decay in seconds
 
@@ -16,7 +17,7 @@ def sample(time):
 
 
 def write(path):
-    samples = [round(32767 * sample(n / RATE)) for n in range(int(RATE * SECONDS))]
+    samples = [round(32767 * sample(n / RATE)) for n in range(int(RATE * SECONDS))] + [0] * int(RATE * TAIL_SECONDS)
     with wave.open(str(path), "wb") as file:
         file.setparams((1, 2, RATE, 0, "NONE", ""))
         file.writeframes(struct.pack(f"<{len(samples)}h", *samples))
