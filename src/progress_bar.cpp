@@ -25,6 +25,7 @@ void drawCapsule(QPainter &painter, const QRectF &target, const QPixmap &sheet, 
         return std::array{box.adjusted(0, 0, end - box.width(), 0), box.adjusted(end, 0, -end, 0),
                           box.adjusted(box.width() - end, 0, 0, 0)};
     };
+    painter.setRenderHint(QPainter::Antialiasing, false); // it would leave seams between the slices
     const auto from = slices(frame);
     const auto to = slices(target);
     for (size_t i = 0; i < from.size(); ++i) {
