@@ -1,7 +1,8 @@
 """The figures of the zodiac as they stand in the sky, north up and east to the left."""
 import math
 
-from goldwork import dot, line, sparkle, through
+from ornaments import sparkle
+from shapes import disc, group, line, through
 
 # Each figure is a list of chains of stars, a star being right ascension in hours and declination in degrees.
 # The last entry is the figure's brightest star.
@@ -55,6 +56,6 @@ def constellation(key, width, height, star_radius):
     def project(star):
         return (mid_hour - star[0]) * hour_width * scale, (mid_degree - star[1]) * scale
 
-    links = "".join(line(through(map(project, _parse(chain))), star_radius * 0.45) for chain in chains)
-    return (f'<g opacity=".6">{links}</g>' + "".join(dot(*project(star), star_radius) for star in stars)
+    links = "".join(line(through(map(project, _parse(chain))), width=star_radius * 0.45) for chain in chains)
+    return (group(links, opacity=0.6) + "".join(disc(*project(star), star_radius) for star in stars)
             + sparkle(*project(*_parse(brightest)), star_radius * 4.5))

@@ -2,7 +2,8 @@
 from pathlib import Path
 
 from glyphs import glyph, silhouette
-from goldwork import around, dot, paint, ring, shape
+from palette import BLACK, WHITE
+from shapes import INHERITED, around, box, disc, element, group, masked, paint, ring, shape, turned
 
 FOLDER = Path(__file__).resolve().parent / "svg" / "emblems"
 
@@ -14,23 +15,23 @@ def drawn(name):
 
 def engraved(character, outline_width):
     """A line drawing of the font turned into a solid figure with its inner lines cut in."""
-    inside = (f'<filter id="inset"><feMorphology operator="erode" radius="{outline_width}"/></filter>'
-              f'<mask id="inside"><g filter="url(#inset)" fill="#fff">{silhouette(character)}</g></mask>')
-    return f'{inside}{silhouette(character)}<g mask="url(#inside)">{paint(glyph(character), "#000")}</g>'
+    inset = element("filter", element("feMorphology", operator="erode", radius=outline_width), id="inset")
+    inside = group(silhouette(character), filter="url(#inset)", fill=WHITE)
+    return inset + silhouette(character) + masked("inside", inside, paint(BLACK, glyph(character)))
 
 
 def sun():
-    straight_ray = shape("M-4.500-26L0-51 4.500-26Z")
-    flame = '<path transform="rotate(22.5)" d="M-3.500-26C-6-33 2-36-1-45 7-37 1-33 4-26Z"/>'
-    return around(straight_ray + flame, 8) + ring(21, 3) + dot(0, 0, 16.5)
+    straight_ray = shape("M-4.5-26L0-51 4.5-26Z")
+    flame = turned(22.5, shape("M-3.5-26C-6-33 2-36-1-45 7-37 1-33 4-26Z"))
+    return around(8, straight_ray + flame) + ring(21, width=3) + disc(0, 0, 16.5)
 
 
 def stencil(name, emblem):
     """A mask in the emblem's shape."""
-    return (f'<mask id="{name}" maskUnits="userSpaceOnUse" x="-60" y="-60" width="120" height="120">'
-            f'{paint(emblem, "#fff")}</mask>')
+    return element("mask", paint(WHITE, emblem), id=name, maskUnits="userSpaceOnUse", x=-60, y=-60, width=120,
+                   height=120)
 
 
-def stamp(name, fill="currentColor"):
+def stamp(name, fill=INHERITED):
     """Paints through the stencil of that name."""
-    return f'<rect x="-54" y="-54" width="108" height="108" fill="{fill}" mask="url(#{name})"/>'
+    return box(-54, -54, 108, 108, fill, mask=f"url(#{name})")

@@ -4,7 +4,7 @@ import math
 import re
 import subprocess
 
-from goldwork import place, shape
+from shapes import INHERITED, place, shape
 
 ZODIAC = "♈♉♊♋♌♍♎♏♐♑♒♓"
 TEXT_STYLE = "\ufe0e"  # asks for the plain character, never a colour emoji
@@ -28,14 +28,13 @@ def _outline(character):
 
 def _fitted(character, body):
     _, (x, y), radius = _outline(character)
-    return place(place(body, -x, -y), scale=50 / radius)
+    return place(0, 0, place(-x, -y, body), scale=50 / radius)
 
 
 def glyph(character, weight=0):
     """The character as the font draws it, made bolder by weight."""
     path = _outline(character)[0]
-    return _fitted(character, f'<path d="{path}" stroke="currentColor" stroke-width="{weight}" '
-                              'stroke-linejoin="round"/>')
+    return _fitted(character, shape(path, stroke=INHERITED, stroke_width=weight, stroke_linejoin="round"))
 
 
 def silhouette(character):

@@ -1,6 +1,9 @@
 """What a drawing module hands to the renderer."""
 from dataclasses import dataclass
 
+from palette import SHARED_PAINTS
+from shapes import element
+
 
 @dataclass(frozen=True)
 class Picture:
@@ -14,5 +17,11 @@ class Picture:
     full_colour: bool = False  # a PNG that would show bands with a palette of 256 colours
 
     def svg(self):
-        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                f'viewBox="0 0 {self.width} {self.height}">{self.body}</svg>')
+        return element("svg", element("defs", SHARED_PAINTS) + self.body, xmlns="http://www.w3.org/2000/svg",
+                       width=self.width, height=self.height, viewBox=f"0 0 {self.width} {self.height}")
+
+
+def button(name, width, height, draw):
+    """The normal and the pressed picture of a button, from a function draw(pressed)."""
+    return [Picture(f"{name}{suffix}.png", width, height, draw(pressed))
+            for suffix, pressed in (("", False), ("a", True))]

@@ -2,11 +2,12 @@
 from dataclasses import dataclass
 
 from emblems import drawn
-from goldwork import (GILDING, GOLD, IVORY, PALE_GOLD, divider, gilded, lettering, line, linear, paint, place, ring,
-                      sparkle)
 from medallion import medallion
+from ornaments import divider, haze, rays, sparkle, sparkles
+from palette import GILDING, GOLD, IVORY, PALE_GOLD
 from picture import Picture
-from scenery import HEIGHT, INDIGO, SAPPHIRE, VIOLET, WIDTH, Sky, glow, night, rays
+from scenery import HEIGHT, INDIGO, SAPPHIRE, VIOLET, WIDTH, Sky, night
+from shapes import box, lettering, line, linear, paint, place, ring, turned
 
 MIDDLE = WIDTH / 2
 ART_Y = 290
@@ -34,25 +35,25 @@ ADVERTS = [
 
 
 def poster(advert):
-    halo = ring(138) + ring(144, 0.5) + rays(152, 215, 24) + place(rays(152, 185, 24), turn=7.5)
-    backdrop = glow(MIDDLE, ART_Y, 290, PALE_GOLD, 0.22) + paint(place(halo, MIDDLE, ART_Y), GOLD, 0.7)
+    halo = ring(138) + ring(144, width=0.5) + rays(152, 215, 24) + turned(7.5, rays(152, 185, 24))
+    backdrop = haze(MIDDLE, ART_Y, 290, PALE_GOLD, 0.22) + paint(GOLD, place(MIDDLE, ART_Y, halo), opacity=0.7)
     return (night(advert.subject, advert.sky, backdrop, starlight=0.5)
-            + place(medallion(drawn(advert.emblem)), MIDDLE, ART_Y, 2.5)
-            + paint("".join(sparkle(*spot) for spot in SPARKLES) + place(divider(170), MIDDLE, 588), PALE_GOLD)
-            + gilded(lettering(advert.headline, MIDDLE, 560, 52))
-            + paint(lettering(advert.promise, MIDDLE, 632, 29, "italic"), IVORY)
-            + paint(lettering(INVITATION, MIDDLE, 698, 30) + sparkle(70, 690, 7) + sparkle(410, 690, 7), PALE_GOLD)
-            + paint(lettering("From Velmora", MIDDLE, 762, 20, spacing=2), GOLD))
+            + place(MIDDLE, ART_Y, medallion(drawn(advert.emblem)), scale=2.5)
+            + sparkles(*SPARKLES) + paint(PALE_GOLD, place(MIDDLE, 588, divider(170)))
+            + lettering(MIDDLE, 560, 52, advert.headline, GILDING)
+            + paint(IVORY, lettering(MIDDLE, 632, 29, advert.promise, font_style="italic"))
+            + paint(PALE_GOLD, lettering(MIDDLE, 698, 30, INVITATION) + sparkle(70, 690, 7) + sparkle(410, 690, 7))
+            + paint(GOLD, lettering(MIDDLE, 762, 20, "From Velmora", letter_spacing=2)))
 
 
 def strip(advert):
     edges = line(f"M0 .5H{WIDTH}M0 {STRIP_HEIGHT - 0.5}H{WIDTH}")
-    return (GILDING + linear("strip", advert.sky.mist, advert.sky.zenith)
-            + f'<rect width="{WIDTH}" height="{STRIP_HEIGHT}" fill="url(#strip)"/>' + paint(edges, GOLD)
-            + place(medallion(drawn(advert.emblem)), 36, STRIP_HEIGHT / 2, 0.46)
-            + paint(lettering(advert.headline, 72, 26, 25, anchor="start"), PALE_GOLD)
-            + paint(lettering(INVITATION, 72, 47, 18, anchor="start"), IVORY)
-            + paint(sparkle(342, 28, 8) + lettering("From Velmora", 466, 34, 19, "italic", anchor="end"), GOLD))
+    return (linear("strip", advert.sky.mist, advert.sky.zenith) + box(0, 0, WIDTH, STRIP_HEIGHT, "url(#strip)")
+            + paint(GOLD, edges) + place(36, STRIP_HEIGHT / 2, medallion(drawn(advert.emblem)), scale=0.46)
+            + paint(PALE_GOLD, lettering(72, 26, 25, advert.headline, anchor="start"))
+            + paint(IVORY, lettering(72, 47, 18, INVITATION, anchor="start"))
+            + paint(GOLD,
+                    sparkle(342, 28, 8) + lettering(466, 34, 19, "From Velmora", anchor="end", font_style="italic")))
 
 
 def pictures():

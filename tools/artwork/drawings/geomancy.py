@@ -1,6 +1,8 @@
 """The sixteen geomantic figures, and a fan of cards that carry them."""
-from brushes import (BONE, GILT, GOLD, NIGHT, PLAQUE, RUBY, around, blurred, box, button, disc, glow, group,
-                     illustration, line, place, radial, ring, sparkle, sparkles)
+from ornaments import glow, sparkle, sparkles
+from palette import BONE, CREAM, DARK_BRONZE, GILT, GOLD, NIGHT, PALE_GOLD, PLAQUE, RUBY, SHADOW
+from picture import Picture, button
+from shapes import around, blurred, box, disc, group, line, place, radial, ring
 
 # Dots in each row, from the head down to the feet.
 FIGURES = {
@@ -12,7 +14,7 @@ FIGURES = {
 COLUMNS = {"1": [0], "2": [-17, 17]}
 FAN = [(-2, "puella"), (2, "laetitia"), (-1, "acquisitio"), (1, "conjunctio"), (0, "fortuna_major")]
 BEAD = "url(#bead)"
-BEAD_PAINT = radial("bead", "#fffbe6", "#f6dc8e", "#d9ad4f", "#8a6120", centre=(0.36, 0.3), reach=0.75)
+BEAD_PAINT = radial("bead", CREAM, PALE_GOLD, GOLD, DARK_BRONZE, centre=(0.36, 0.3), reach=0.75)
 
 
 def dots(name, fill):
@@ -23,12 +25,12 @@ def dots(name, fill):
 def tablet(name):
     return place(90, 90, box(-80, -80, 160, 160, PLAQUE, 20, stroke=GILT, stroke_width=3),
                  box(-73, -73, 146, 146, "none", 14, stroke=GOLD, stroke_width=0.7),
-                 group(ring(0, 0, 67, GOLD, 0.6), around(48, line("M0 63V67", GOLD, 0.6)), opacity=0.55),
-                 around(4, sparkle(59, 59, 7)), dots(name, BEAD))
+                 group(ring(67, GOLD, 0.6), around(48, line("M0 63V67", GOLD, 0.6)), opacity=0.55),
+                 around(4, sparkle(59, 59, 7, PALE_GOLD)), dots(name, BEAD))
 
 
 def card(name, lit):
-    return group(blurred(3, box(-39, -55, 78, 114, "#ffd66e" if lit else "#03040f", 8), opacity=0.8),
+    return group(blurred(3, box(-39, -55, 78, 114, "#ffd66e" if lit else SHADOW, 8), opacity=0.8),
                  box(-37, -56, 74, 112, BONE if lit else PLAQUE, 7, stroke=GILT, stroke_width=2),
                  box(-32, -51, 64, 102, "none", 4, stroke=GOLD, stroke_width=0.6),
                  *(sparkle(x, y, 3.5, GOLD) for x in (-25, 25) for y in (-44, 44)),
@@ -44,4 +46,4 @@ def fan(lit):
 def pictures():
     yield from button("geomancy", 386, 145, fan)
     for name in FIGURES:
-        yield illustration(f"geomantic_{name}.png", 180, 180, BEAD_PAINT, tablet(name))
+        yield Picture(f"geomantic_{name}.png", 180, 180, BEAD_PAINT + tablet(name))

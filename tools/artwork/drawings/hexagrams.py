@@ -1,5 +1,8 @@
 """The 64 hexagrams of the I Ching, in gold on a dark plaque."""
-from brushes import GOLD, INDIGO, NIGHT, PALE_GOLD, around, box, illustration, line, linear, place, sparkle
+from ornaments import sparkle
+from palette import DUSK, GOLD, NIGHT, OLD_GOLD, PALE_GOLD
+from picture import Picture
+from shapes import around, box, line, linear, place
 
 # Lines from the bottom up, 1 for a whole line: heaven, thunder, water, mountain, earth, wind, fire, lake.
 TRIGRAMS = ["111", "100", "010", "001", "000", "011", "101", "110"]
@@ -18,9 +21,9 @@ SPANS = {"1": [(36, 88)], "0": [(36, 37), (87, 37)]}  # left edge and length of 
 
 
 def plaque():
-    corner = line("M-66-44V-54Q-54-54-54-66H-44M-44-66H44", GOLD, 0.8) + sparkle(-63, -63, 4.5)
-    return (linear("lacquer", "#2c2a7c", INDIGO) + linear("bar", "#fff3c4", PALE_GOLD, GOLD, "#b3852f")
-            + linear("rim", PALE_GOLD, "#b3852f") + box(4, 4, 152, 152, NIGHT, 17)
+    corner = line("M-66-44V-54Q-54-54-54-66H-44M-44-66H44", GOLD, 0.8) + sparkle(-63, -63, 4.5, PALE_GOLD)
+    return (linear("lacquer", "#2c2a7c", DUSK) + linear("bar", "#fff3c4", PALE_GOLD, GOLD, OLD_GOLD)
+            + linear("rim", PALE_GOLD, OLD_GOLD) + box(4, 4, 152, 152, NIGHT, 17)
             + box(7, 7, 146, 146, "url(#lacquer)", 14, stroke="url(#rim)", stroke_width=3)
             + place(80, 80, around(4, corner)))
 
@@ -34,4 +37,4 @@ def bars(lines):
 def pictures():
     for lower, numbers in zip(TRIGRAMS, KING_WEN):
         for upper, number in zip(TRIGRAMS, numbers):
-            yield illustration(f"yi_{number:02}.gif", 160, 160, plaque(), bars(lower + upper))
+            yield Picture(f"yi_{number:02}.gif", 160, 160, plaque() + bars(lower + upper))

@@ -1,7 +1,8 @@
 """The medallions of the menu bar, the sign hub and the start menu."""
 from emblems import drawn, engraved, sun
-from goldwork import place, sparkle
-from medallion import BLUE, RED, button, framed, medallion
+from medallion import BLUE, RED, framed, medallion, medallion_button
+from ornaments import sparkle
+from shapes import place
 
 BUTTONS = [  # picture, side, emblem, enamel
     ("home", 160, "home", BLUE),
@@ -26,16 +27,16 @@ BUTTONS = [  # picture, side, emblem, enamel
 
 
 def love_cookie():
-    return (place(drawn("cookie"), 0, 15, 0.78) + place(drawn("heart"), 0, -33, 0.4)
-            + sparkle(-29, -24, 6) + sparkle(29, -24, 6))
+    return (place(0, 15, drawn("cookie"), scale=0.84) + place(0, -37, drawn("heart"), scale=0.4)
+            + sparkle(-29, -28, 6) + sparkle(29, -28, 6))
 
 
 def pictures():
     for name, side, emblem, enamel in BUTTONS:
-        yield from button(name, side, drawn(emblem), enamel)
-    yield from button("start_ciasteczkomilosne", 120, love_cookie())
-    yield from button("horoskop", 160, sun())
-    yield from button("przyjazn", 170, engraved("🤝", 3.7), emblem_scale=0.7)
+        yield from medallion_button(name, side, drawn(emblem), enamel)
+    yield from medallion_button("start_ciasteczkomilosne", 120, love_cookie())
+    yield from medallion_button("horoskop", 160, sun())
+    yield from medallion_button("przyjazn", 170, engraved("🤝", 3.7), emblem_scale=0.7)
     # Tarot has two normal pictures, which share one pressed picture.
     yield framed("tarot", 160, medallion(drawn("cards")))
     yield framed("tarota", 160, medallion(drawn("cards"), emblem_scale=0.7))

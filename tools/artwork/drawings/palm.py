@@ -1,6 +1,8 @@
 """Palmistry: an amethyst hand, with each of the seventeen lines and marks lit in gold in turn."""
-from brushes import (GILT, GOLD, IVORY, PALE_GOLD, RUBY, around, blurred, clipped, disc, group, illustration, line,
-                     linear, oval, place, ring, shape, sparkles)
+from ornaments import sparkles
+from palette import BRONZE, CREAM, GILT, GOLD, IVORY, PALE_GOLD, RUBY
+from picture import Picture
+from shapes import around, blurred, clipped, disc, group, line, linear, oval, place, ring, shape
 
 WIDTH, HEIGHT = 246, 320
 OUTLINE = (
@@ -60,7 +62,7 @@ SETTINGS = {
 }
 # Skin from the fingertips down, then its light, its shadow and its creases.
 AMETHYST = (("#7d64c8", "#6550b4", "#4c3a98"), "#c3aaf5", "#211663", "#281a68")
-GILDED = (("#fbdf9c", "#f0c777", "#dba653"), "#fffbe6", "#9a5c1c", "#8a5318")
+GILDED = (("#fbdf9c", "#f0c777", "#dba653"), CREAM, "#9a5c1c", "#8a5318")
 
 
 def swellings(spots, colour):
@@ -68,15 +70,15 @@ def swellings(spots, colour):
 
 
 def aureole():
-    return place(123, 166, ring(0, 0, 117, GOLD, 0.9), ring(0, 0, 109, GOLD, 0.5),
-                 around(72, line("M0 111.5V114.5", GOLD, 0.7)), opacity=0.5) + sparkles(
-        (44, 112, 7), (57, 92, 3.5), (216, 190, 5), (53, 243, 3))
+    return (place(123, 166, ring(117, GOLD, 0.9), ring(109, GOLD, 0.5), around(72, line("M0 111.5V114.5", GOLD, 0.7)),
+                  opacity=0.5)
+            + sparkles((44, 112, 7), (57, 92, 3.5), (216, 190, 5), (53, 243, 3)))
 
 
 def bracelet():
     band = shape("M103 294Q141 304 180 294Q183 300 181 307Q141 319 102 307Q100 300 103 294Z", GILT)
     gems = [disc(141 + 13 * n, 306 - 0.6 * n * n, 2.2 if n else 4, RUBY) for n in range(-2, 3)]
-    return band + line("M103 296.5Q141 306.5 180 296.5", "#9a7228", 0.5) + "".join(gems)
+    return band + line("M103 296.5Q141 306.5 180 296.5", BRONZE, 0.5) + "".join(gems)
 
 
 def hand(tones):
@@ -94,7 +96,7 @@ def hand(tones):
         blurred(1, place(1, 0.6, line(OUTLINE, "#ffd9b0", 2)), opacity=0.5),
     ]
     return group(linear("skin", *skin), shape(OUTLINE, "url(#skin)"),
-                 clipped("hand", shape(OUTLINE, "#000"), *modelling), line(OUTLINE, GOLD, 1.1), bracelet())
+                 clipped("hand", shape(OUTLINE), *modelling), line(OUTLINE, GOLD, 1.1), bracelet())
 
 
 def lit_mark(topic):
@@ -109,12 +111,14 @@ def lit_mark(topic):
         parts += [line(path, "#5a2c2a", width + 1.6, opacity=0.5), line(path, "#ffd45e", width),
                   line(path, "#fffdf0", width / 2)]
     if finder:
-        parts += [blurred(2, ring(*finder, GOLD, 3), opacity=0.7), ring(*finder, PALE_GOLD, 1.4)]
+        *centre, radius = finder
+        parts += [blurred(2, ring(radius, GOLD, 3, centre=centre), opacity=0.7),
+                  ring(radius, PALE_GOLD, 1.4, centre=centre)]
     return group(*parts)
 
 
 def pictures():
-    yield illustration("hand.png", WIDTH, HEIGHT, aureole(), blurred(3, line(OUTLINE, PALE_GOLD, 6), opacity=0.7),
-                       hand(GILDED))
+    yield Picture("hand.png", WIDTH, HEIGHT,
+                  aureole() + blurred(3, line(OUTLINE, PALE_GOLD, 6), opacity=0.7) + hand(GILDED))
     for number, topic in enumerate(MARKS, 1):
-        yield illustration(f"hand_{number}.png", WIDTH, HEIGHT, aureole(), hand(AMETHYST), lit_mark(topic))
+        yield Picture(f"hand_{number}.png", WIDTH, HEIGHT, aureole() + hand(AMETHYST) + lit_mark(topic))

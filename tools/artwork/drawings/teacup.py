@@ -1,14 +1,16 @@
 """A porcelain teacup on its saucer, with the leaves left in it."""
 import random
 
-from brushes import (GILT, GOLD, IVORY, PALE_GOLD, blurred, button, clipped, crescent, disc, glow, group, line, linear,
-                     oval, place, radial, shape, sparkles)
+from ornaments import crescent, glow, sparkles
+from palette import DARK_BRONZE, GILT, GLINT, GOLD, IVORY, PALE_GOLD, PORCELAIN, WHITE
+from picture import button
+from shapes import blurred, clipped, disc, group, line, linear, oval, place, radial, shape
 
 BOWL = "M-80 0C-80 48-62 86-30 100Q0 109 30 100C62 86 80 48 80 0Z"
 HANDLE = "M74 26C98 2 120 22 108 48C100 66 76 70 56 78"
 LEAF = "M-6 0Q-1-4.5 6 0Q0 3.5-6 0Z"
 PAINTS = (radial("glaze", "#6560d0", "#33308f", "#13154a", centre=(0.3, 0.3), reach=0.8)
-          + linear("china", "#c9b488", "#f6ebcc", "#fffdf3", towards=(1, 0.5))
+          + linear("china", "#c9b488", "#f6ebcc", PORCELAIN, towards=(1, 0.5))
           + radial("tea", "#f3c868", "#dd9f3e", "#b06a22"))
 
 
@@ -29,17 +31,18 @@ def saucer(glaze):
 
 
 def cup(lit):
-    return group(
-        line(HANDLE, "#8a6120", 10), line(HANDLE, GOLD, 7.5), place(-0.6, -1.2, line(HANDLE, "#fff0b8", 2.2)),
-        shape(BOWL, "url(#glaze)", stroke=GOLD, stroke_width=0.9),
-        clipped("bowl", shape(BOWL, "#000"), oval(0, 9, 81, 36, "none", stroke=GOLD),
-                line("M-60 76Q0 112 60 76", GOLD), blurred(3, line("M-66 34Q-60 64-42 82", "#fff", 6), opacity=0.35)),
-        crescent(0, 69, 15, -25), sparkles((8, 66, 5), (-31, 64, 6), (33, 64, 6), (-53, 52, 4), (54, 52, 4)),
-        *(disc(x, y, 1.1, PALE_GOLD) for x, y in ((-21, 79), (22, 79), (-43, 67), (44, 67), (-20, 53), (21, 53))),
-        oval(0, 0, 80, 35, "url(#china)"),
-        clipped("inside", oval(0, 0, 80, 35, "#000"), oval(0, 19, 63, 27, "#e2c78e", opacity=0.6),
-                oval(0, 21, 57, 24, "url(#tea)"), glow(0, 10, 80, 44) if lit else "", leaves()),
-        oval(0, 0, 80, 35, "none", stroke=GILT, stroke_width=3.6))
+    return group(line(HANDLE, DARK_BRONZE, 10), line(HANDLE, GOLD, 7.5), place(-0.6, -1.2, line(HANDLE, GLINT, 2.2)),
+                 shape(BOWL, "url(#glaze)", stroke=GOLD, stroke_width=0.9),
+                 clipped("bowl", shape(BOWL), oval(0, 9, 81, 36, "none", stroke=GOLD),
+                         line("M-60 76Q0 112 60 76", GOLD),
+                         blurred(3, line("M-66 34Q-60 64-42 82", WHITE, 6), opacity=0.35)),
+                 crescent(0, 69, 15, -25), sparkles((8, 66, 5), (-31, 64, 6), (33, 64, 6), (-53, 52, 4), (54, 52, 4)),
+                 *(disc(x, y, 1.1, PALE_GOLD)
+                   for x, y in ((-21, 79), (22, 79), (-43, 67), (44, 67), (-20, 53), (21, 53))),
+                 oval(0, 0, 80, 35, "url(#china)"),
+                 clipped("inside", oval(0, 0, 80, 35), oval(0, 19, 63, 27, "#e2c78e", opacity=0.6),
+                         oval(0, 21, 57, 24, "url(#tea)"), glow(0, 10, 80, 44) if lit else "", leaves()),
+                 oval(0, 0, 80, 35, "none", stroke=GILT, stroke_width=3.6))
 
 
 def service(lit):
