@@ -83,6 +83,8 @@ int main(int argc, char **argv)
     FramePump pump(scheduler);
     Stage stage(scheduler);
     Window window(stage);
+    window.setWindowTitle(application.metadata.appName);
+    window.resizeToFitScreen();
     QObject::connect(&window, &Window::visibilityChanged,
                      [&pump](bool visible) { pump.setWindowVisible(visible); });
 
@@ -96,8 +98,6 @@ int main(int argc, char **argv)
     catalogue.addTo(app);
     app.start(options.scene);
 
-    window.setWindowTitle(application.metadata.appName);
-    window.resizeToFitScreen();
     window.show();
     const Subscription warmUp = scheduler.after(soundWarmUp, [&] { audio.load(app.click1); });
     return QApplication::exec();

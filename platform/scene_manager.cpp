@@ -47,7 +47,7 @@ SceneManager::~SceneManager() = default;
 
 void SceneManager::add(const QString &name, Factory factory)
 {
-    m_catalogue.insert(name, std::move(factory));
+    m_catalogue[name] = std::move(factory);
 }
 
 void SceneManager::gotoScene(const QString &name, Millis fade, const SceneParams &params)

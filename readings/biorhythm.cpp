@@ -10,9 +10,8 @@ namespace {
 /// Four decimals on purpose: the rounded percentages that readers know depend on this value.
 constexpr double halfTurn = 3.1415;
 
-double level(int ile_dni, int period)
+double level(int phase, int period)
 {
-    const int phase = ile_dni % period;
     return std::sin(double(phase) / period * 2 * halfTurn) * 100;
 }
 
@@ -20,11 +19,15 @@ double level(int ile_dni, int period)
 
 Biorhythm biorhythmAfter(int ile_dni)
 {
+    const int cycle_physical = ile_dni % 23;
+    const int cycle_psychological = ile_dni % 28;
+    const int cycle_intellectual = ile_dni % 33;
+    const int cycle_intuitional = ile_dni % 25;
     return {
-        .percent_physical = int(std::ceil(level(ile_dni, 23))),
-        .percent_psychological = int(std::ceil(level(ile_dni, 28))),
-        .percent_intellectual = int(std::ceil(level(ile_dni, 33))),
-        .percent_intuitional = int(std::round(level(ile_dni, 25))),
+        .percent_physical = int(std::ceil(level(cycle_physical, 23))),
+        .percent_psychological = int(std::ceil(level(cycle_psychological, 28))),
+        .percent_intellectual = int(std::ceil(level(cycle_intellectual, 33))),
+        .percent_intuitional = int(std::round(level(cycle_intuitional, 25))),
     };
 }
 

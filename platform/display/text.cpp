@@ -55,13 +55,15 @@ Text::Text(DisplayObject &parent, const QString &text, QPointF position, const T
 /// Narrows the lines for as long as that takes no more of them, so that no word is left alone.
 QRectF Text::layOutCentred()
 {
-    QRectF lines = breakLines(m_style.width > 0 ? m_style.width : unwrappedWidth);
+    qreal width = m_style.width > 0 ? m_style.width : unwrappedWidth;
+    QRectF lines = breakLines(width);
     const int lineCount = m_layout.lineCount();
     while (lineCount > 1) {
-        const QRectF narrower = breakLines(lines.width() - 1);
-        if (m_layout.lineCount() > lineCount || narrower.width() >= lines.width())
-            return breakLines(lines.width() + 0.5);
-        lines = narrower;
+        const qreal narrower = std::min(width, lines.width()) - 1;
+        lines = breakLines(narrower);
+        if (m_layout.lineCount() > lineCount || lines.width() > narrower)
+            return breakLines(width);
+        width = narrower;
     }
     return lines;
 }

@@ -28,6 +28,7 @@ Subscription Scheduler::add(Task task)
 void Scheduler::tick()
 {
     // A callback may add tasks, which wait for the next tick, or cancel any, its own included.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0, count = m_tasks.size(); i < count; ++i) {
         const Subscription task = m_tasks[i].lock();
         if (!task || (task->due && *task->due > now()))

@@ -1,0 +1,95 @@
+#include "readings/period_texts.h"
+#include "tests/support/app_test.h"
+
+#include <sqlite3.h>
+
+using namespace velmora;
+
+namespace {
+
+struct Database : AppTest {
+    /// The scene must come up whole, with one line of complaint.
+    void expectOneComplaint()
+    {
+        open("info");
+        const Warnings warnings;
+        open("fusywylosowany");
+        EXPECT_FALSE(item("textBox6").text.isEmpty());
+        EXPECT_EQ(warnings.lines.size(), 1) << warnings.lines.join('\n');
+    }
+
+    QString path = documents().filePath("data.db");
+};
+
+TEST_F(Database, TextsAreStoredAsTheyAreUnderRisingIds)
+{
+    phone.app().db.logVisit("It's'); DROP TABLE test; --", "żółty … ");
+    phone.app().db.logVisit("", "two");
+    EXPECT_EQ(databaseRows(documents()),
+              QStringList({"1|It's'); DROP TABLE test; --|żółty … ", "2||two"}));
+}
+
+TEST_F(Database, OnlyOracleAnswersAndDailyLoveReadingsAddARow)
+{
+    for (const QString &scene : phone.app().scenes.names()) {
+        const qsizetype before = databaseRows(documents()).size();
+        phone.go(scene);
+        const bool logs = scene.startsWith("horoskop_dzienny_milosny_")
+                          || (scene.contains("wylosowan") && !scene.startsWith("tarot"));
+        EXPECT_EQ(databaseRows(documents()).size() - before, logs ? 1 : 0) << scene;
+    }
+}
+
+TEST_F(Database, ARowHoldsTheFirstTwoTextsWhateverWasShown)
+{
+    for (const char *scene :
+         {"biedronkawylosowany", "geomancja_wylosowany", "horoskop_dzienny_milosny_rak"})
+        phone.go(scene);
+
+    const PeriodTexts love("love", "rak", Period::Daily);
+    EXPECT_EQ(databaseRows(documents()),
+              QStringList({"1|No spots.|One spot.", "2|Via|Cauda Draconis",
+                           "3|" + love.row(1) + '|' + love.row(2)}));
+}
+
+TEST_F(Database, TraditionalAndChineseDaysExecuteTablefill)
+{
+    phone.app().tablefill = "INSERT INTO test VALUES (NULL, 'a', 'b');";
+    for (const char *scene : {"horoskop_iching_lew", "horoskop_tygodniowy_kon"})
+        phone.go(scene);
+    EXPECT_FALSE(QFile::exists(path));
+
+    for (const char *scene : {"horoskop_dzienny_tradycyjny_lew", "horoskop_dzienny_kon"})
+        phone.go(scene);
+    EXPECT_EQ(databaseRows(documents()), QStringList({"1|a|b", "2|a|b"}));
+}
+
+TEST_F(Database, AForeignFileIsLeftAsItIs)
+{
+    for (const QByteArray &bytes :
+         {QByteArray("x"), QByteArray("My notes"), QByteArray(9000, '?')}) {
+        writeFile(path, bytes);
+        expectOneComplaint();
+        EXPECT_EQ(readFile(path), bytes);
+    }
+}
+
+TEST_F(Database, ALockedFileIsSkippedAndUsedAgainOnceItIsFree)
+{
+    sqlite3 *otherCopy = nullptr;
+    sqlite3_open(qPrintable(path), &otherCopy);
+    sqlite3_exec(otherCopy, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    expectOneComplaint();
+    sqlite3_close(otherCopy);
+
+    open("geomancja_wylosowany");
+    EXPECT_EQ(databaseRows(documents()), QStringList{"1|Via|Cauda Draconis"});
+}
+
+TEST_F(Database, AFolderThatIsGoneCostsOnlyTheRow)
+{
+    ASSERT_TRUE(documents().removeRecursively());
+    expectOneComplaint();
+}
+
+} // namespace
