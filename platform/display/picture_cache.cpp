@@ -6,11 +6,15 @@
 #include <QImageReader>
 #include <QPainter>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velmora {
 namespace {
 
-/// Enough for a round from the start menu to a traditional reading, whose scene takes half of it.
-constexpr qsizetype screensKept = 12;
+/// Enough for a grid, a hub and a traditional reading, which with its clouds takes half of it.
+constexpr qsizetype screensKept = 10;
 
 qsizetype areaOf(QSize size)
 {
@@ -33,6 +37,16 @@ QImage decode(const QString &file, QSize pixels)
 }
 
 } // namespace
+
+PictureCache::PictureCache()
+{
+#ifdef __GLIBC__
+    // By default glibc soon moves screen-sized blocks into the heap, where the holes that they
+    // leave come to some 8 MB. This way they go back to the system.
+    mallopt(M_MMAP_THRESHOLD, 1'000'000);
+#endif
+    setResolution(1, 1);
+}
 
 void PictureCache::setResolution(qreal windowScale, qreal pixelRatio)
 {

@@ -16,7 +16,7 @@ public:
     /// The resource that holds a picture's file.
     static QString pathOf(const QString &file) { return ":/assets/" + file; }
 
-    PictureCache() { setResolution(1, 1); }
+    PictureCache();
 
     /// How large a content unit is in the window, and how many pixels each of those has.
     void setResolution(qreal windowScale, qreal pixelRatio);

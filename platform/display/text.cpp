@@ -44,7 +44,6 @@ Text::Text(DisplayObject &parent, const QString &text, QPointF position, const T
     option.setTextDirection(Qt::LeftToRight);
     option.setUseDesignMetrics(true);
     m_layout.setTextOption(option);
-    m_layout.setCacheEnabled(true);
 
     const QRectF lines = style.justified ? layOutJustified() : layOutCentred();
     m_layoutOrigin = -pointOf(lines, style.anchor);
