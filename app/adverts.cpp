@@ -20,12 +20,13 @@ void onBannerEvent(AdvertService &adverts, const AdvertEvent &event)
         adverts.show(AdvertKind::Banner);
 }
 
-} // namespace
-
-bool InterstitialPacing::isDueAt(int reklama)
+/// The 2nd, 6th and 10th counted visit, then every fifth up to the 100th.
+bool isDueAt(int reklama)
 {
     return reklama == 2 || reklama == 6 || (reklama >= 10 && reklama <= 100 && reklama % 5 == 0);
 }
+
+} // namespace
 
 void InterstitialPacing::countVisit(App &app)
 {

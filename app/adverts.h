@@ -7,9 +7,6 @@ struct App;
 /// When a full-screen advert is shown.
 namespace InterstitialPacing {
 
-/// The 2nd, 6th and 10th counted visit, then every fifth up to the 100th.
-bool isDueAt(int reklama);
-
 /// Counts a visit, and shows an interstitial if one is due and already loaded.
 void countVisit(App &app);
 

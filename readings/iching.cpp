@@ -9,7 +9,6 @@ IChingDayRecord iChingRecord(SignKey sign, QDate date)
 {
     const Table hexagramCalendars = readTable("iching/calendars");
     const Table hexagramTexts = readTable("iching/hexagrams");
-    const Table guide = readTable("iching/guide");
 
     const int numer = lookUpDay(hexagramCalendars, date).number(sign.key);
     const Row &entry = hexagramTexts.at(size_t(numer - 1));
@@ -19,8 +18,8 @@ IChingDayRecord iChingRecord(SignKey sign, QDate date)
         .opis2 = "Keyphrase: " + entry.text("keyphrase"),
         .opis3 = "The Trigrams: " + entry.text("upper") + " over " + entry.text("lower"),
         .opis4 = entry.text("description"),
-        .interpretacja = findRow(guide, "key", "heading").text("text"),
-        .interpretacja1 = findRow(guide, "key", "paragraph").text("text").arg(sign.englishName),
+        .interpretacja = wording("heading", "iching/guide"),
+        .interpretacja1 = wording("paragraph", "iching/guide").arg(sign.englishName),
         .obrazekiching = QString::asprintf("yi_%02d.gif", numer),
     };
 }

@@ -38,9 +38,9 @@ Row findRow(const Table &table, const QString &column, const QString &value)
     return found != table.end() ? *found : Row({}, {});
 }
 
-QString wording(const QString &key)
+QString wording(const QString &key, const QString &table)
 {
-    return findRow(readTable("wording"), "key", key).text("text");
+    return findRow(readTable(table), "key", key).text("text");
 }
 
 } // namespace velmora

@@ -30,7 +30,7 @@ Table readTable(const QString &name);
 /// The first row that holds `value` in `column`. If none does, a row whose cells are all empty.
 Row findRow(const Table &table, const QString &column, const QString &value);
 
-/// One of the app's longer fixed texts, from texts/wording.tsv.
-QString wording(const QString &key);
+/// One of the app's longer fixed texts, from a table with the columns `key` and `text`.
+QString wording(const QString &key, const QString &table = "wording");
 
 } // namespace velmora

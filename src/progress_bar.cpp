@@ -38,8 +38,7 @@ void drawCapsule(QPainter &painter, const QRectF &target, const QPixmap &sheet, 
 
 ProgressBar::ProgressBar(DisplayObject &parent, QPointF centre, QSizeF size) : DisplayObject(parent)
 {
-    setBoxAroundOrigin(size);
-    setPos(centre);
+    placeByCentre(centre, size);
 }
 
 void ProgressBar::set(qreal fraction)

@@ -21,6 +21,12 @@ struct SceneButton {
     Millis fade = SceneManager::standardFade;
 };
 
+/// The centre of a cell in a menu of three columns. Places are counted from 0, row by row.
+inline QPointF threeToARow(int place, int firstRowY, int rowPitch)
+{
+    return QPoint(90 + 150 * (place % 3), firstRowY + rowPitch * (place / 3));
+}
+
 /// Adds the button at a tenth of its size and lets it grow into place. It works from the start.
 void addSceneButton(Group &parent, App &app, const SceneButton &button);
 

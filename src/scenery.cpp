@@ -27,10 +27,10 @@ void addDivider(Group &view, const QString &name, qreal y)
     view.addImage(name, "linia1.png", {160, y}, {800, 15});
 }
 
-Text &addCentredText(Group &view, const QString &name, const QString &text, qreal y, qreal size,
-                     QColor colour, qreal width)
+void addCentredText(Group &view, const QString &name, const QString &text, qreal y, qreal size,
+                    QColor colour, qreal width)
 {
-    return view.addText(name, text, {contentCentre.x(), y}, {size, colour, width});
+    view.addText(name, text, {contentCentre.x(), y}, {size, colour, width});
 }
 
 void addLabel(Group &view, const QString &name, const QString &text, QPointF left, qreal size)

@@ -19,8 +19,8 @@ void addCloudySky(Group &view, const QString &file = nightSky);
 void addDivider(Group &view, const QString &name, qreal y);
 
 /// A text whose lines are centred on the screen, and which grows equally above and below `y`.
-Text &addCentredText(Group &view, const QString &name, const QString &text, qreal y, qreal size,
-                     QColor colour = Qt::white, qreal width = 460);
+void addCentredText(Group &view, const QString &name, const QString &text, qreal y, qreal size,
+                    QColor colour = Qt::white, qreal width = 460);
 
 /// One white line, placed by its left end.
 void addLabel(Group &view, const QString &name, const QString &text, QPointF left, qreal size);

@@ -21,7 +21,6 @@ public:
     KineticAxis(Scheduler &scheduler, Options options);
 
     qreal offset() const { return m_offset; }
-    qreal limit() const { return m_limit; }
     /// An offset beyond the new limit is brought back to it at once.
     void setLimit(qreal limit);
 

@@ -10,8 +10,7 @@ TextButton::TextButton(DisplayObject &parent, const QString &label, QPointF cent
     , m_style(style)
     , m_label(new Text(*this, label, {}, {.size = style.size, .colour = style.colour}))
 {
-    setBoxAroundOrigin(size);
-    setPos(centre);
+    placeByCentre(centre, size);
 }
 
 void TextButton::setPressed(bool pressed)

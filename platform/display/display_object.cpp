@@ -31,9 +31,10 @@ void DisplayObject::setBox(const QRectF &box)
     m_box = box;
 }
 
-void DisplayObject::setBoxAroundOrigin(QSizeF size)
+void DisplayObject::placeByCentre(QPointF centre, QSizeF size)
 {
     setBox({QPointF(size.width(), size.height()) / -2, size});
+    setPos(centre);
 }
 
 void DisplayObject::blit(QPainter &painter, const QPixmap &pixmap, const QRectF &area) const

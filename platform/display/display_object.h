@@ -37,7 +37,7 @@ protected:
     explicit DisplayObject(Stage &stage);
 
     void setBox(const QRectF &box);
-    void setBoxAroundOrigin(QSizeF size);
+    void placeByCentre(QPointF centre, QSizeF size);
 
     /// Shows a pixmap of the picture cache in an area of the object.
     void blit(QPainter &painter, const QPixmap &pixmap, const QRectF &area) const;

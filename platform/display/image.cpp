@@ -5,8 +5,7 @@ namespace velmora {
 Image::Image(DisplayObject &parent, QString file, QPointF centre, QSizeF size)
     : DisplayObject(parent), m_file(std::move(file))
 {
-    setBoxAroundOrigin(size);
-    setPos(centre);
+    placeByCentre(centre, size);
 }
 
 void Image::setFile(const QString &file)

@@ -9,8 +9,7 @@ namespace velmora {
 Rectangle::Rectangle(DisplayObject &parent, QColor colour, QPointF centre, QSizeF size)
     : DisplayObject(parent), m_colour(colour)
 {
-    setBoxAroundOrigin(size);
-    setPos(centre);
+    placeByCentre(centre, size);
 }
 
 void Rectangle::setRim(QColor colour, qreal cornerRadius)

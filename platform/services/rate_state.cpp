@@ -34,14 +34,19 @@ RateState::RateState(const QDir &documents) : m_path(documents.filePath("rateMeF
 
 void RateState::countLaunch()
 {
-    Record record = parse().value_or(Record{});
+    Record record = read();
     ++record.appLaunchCount;
     write(record);
 }
 
 bool RateState::isDue()
 {
-    Record record = read();
+    const std::optional<Record> stored = parse();
+    if (!stored) {
+        write({});
+        return false;
+    }
+    Record record = *stored;
     if (!record.showAlert)
         return false;
     if (record.nextAlertIn < record.appLaunchCount) {
@@ -67,12 +72,9 @@ void RateState::stopAsking(const QString &status)
     write(record);
 }
 
-RateState::Record RateState::read()
+RateState::Record RateState::read() const
 {
-    if (const auto record = parse())
-        return *record;
-    write({});
-    return {};
+    return parse().value_or(Record{});
 }
 
 std::optional<RateState::Record> RateState::parse() const

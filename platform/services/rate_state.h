@@ -24,7 +24,7 @@ private:
     struct Record;
 
     void stopAsking(const QString &status);
-    Record read();
+    Record read() const;
     std::optional<Record> parse() const;
     void write(const Record &record);
     bool canWrite() const;

@@ -82,12 +82,11 @@ public:
     void create(Group &view) override
     {
         const Heading &heading = m_input.heading;
-        const Row introduction =
-            findRow(readTable("birthdate/introductions"), "scene", heading.introduction);
+        const QString introduction = wording(heading.introduction, "birthdate/introductions");
         addDrawnBackground(view, app().platform.random, m_input.backgrounds);
         addBottomMenuBar(view, app());
         addCentredText(view, "title", heading.title, 30, 36);
-        addCentredText(view, "introduction", introduction.text("text"), heading.introductionY, 28);
+        addCentredText(view, "introduction", introduction, heading.introductionY, 28);
         if (m_input.label)
             addCentredText(view, "label", m_input.label, 330, 32);
 

@@ -40,7 +40,7 @@ std::vector<Cell> cellsOf(const Keys &keys, const LabelEdges &edges, TargetOf ta
 
 QPointF centreOfCell(int place)
 {
-    return QPoint(90 + 150 * (place % 3), 75 + 170 * (place / 3));
+    return threeToARow(place, 75, 170);
 }
 
 /// Twelve signs or animals, three to a row, each leading to a scene of its own.

@@ -43,7 +43,7 @@ public:
         addBackground(view, "tlo1.jpg");
         view.addImage("title", "title.png", {240, 42}, {300, 64});
         for (int place = 0; const Entry &entry : entries) {
-            const QPointF centre = QPoint(90 + 150 * (place % 3), 128 + 121 * (place / 3));
+            const QPointF centre = threeToARow(place, 128, 121);
             addSceneButton(view, app(),
                            {entry.target,
                             {entry.picture, entry.pressedPicture},

@@ -38,11 +38,8 @@ public:
     {
         const std::vector<PalmTopic> topics = palmTopics();
         Group &grid = front.add<ScrollView>("scrollView", QRectF(0, 200, 480, 480), 70).content();
-        for (int place = 0; const int number : offeredTopics) {
-            addTopic(grid, topics.at(size_t(number - 1)),
-                     QPoint(90 + 150 * (place % 3), 200 + 270 * (place / 3)));
-            ++place;
-        }
+        for (int place = 0; const int number : offeredTopics)
+            addTopic(grid, topics.at(size_t(number - 1)), threeToARow(place++, 200, 270));
     }
 
 private:
