@@ -55,8 +55,12 @@ DateWheel::DateWheel(DisplayObject &parent, QPointF topCentre, int latestYear, c
 
 WheelColumn *DateWheel::addColumn(qreal left, qreal width, Qt::Alignment alignment)
 {
-    // The days are refitted at rest only, so that spinning past February does not lose the 31st.
-    auto *column = new WheelColumn(*this, width, alignment, [this] { fitDaysToMonth(); });
+    // The days are refitted only once every column is at rest, so that spinning past February, or
+    // turning the day while the month still passes it, does not lose the 31st.
+    auto *column = new WheelColumn(*this, width, alignment, [this] {
+        if (m_months->isAtRest() && m_days->isAtRest() && m_years->isAtRest())
+            fitDaysToMonth();
+    });
     column->setPos(left, panelSize.height() / 2);
     return column;
 }

@@ -31,6 +31,7 @@ public:
 
     /// True while it still has a way to go that the eye can see.
     bool isCoasting() const;
+    bool isGliding() const { return m_glide.isRunning(); }
 
 private:
     struct Sample {

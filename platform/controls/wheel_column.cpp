@@ -38,6 +38,7 @@ void WheelColumn::setRows(const QStringList &rows)
 
 bool WheelColumn::touch(const Touch &touch)
 {
+    m_held = touch.phase == Touch::Phase::Began || touch.phase == Touch::Phase::Moved;
     if (touch.phase == Touch::Phase::Began)
         m_mayBeTap = !m_axis.isCoasting();
     else if (std::abs(touch.position.y() - touch.start.y()) > tapSlop)

@@ -24,6 +24,8 @@ public:
     /// The row that is in the band now, moving or not, counted from 0.
     int selectedRow() const { return qRound(m_axis.offset() / rowHeight); }
     void selectRow(int row) { m_axis.jumpTo(row * rowHeight); }
+    /// Neither held by a finger nor gliding.
+    bool isAtRest() const { return !m_held && !m_axis.isGliding(); }
 
     bool touch(const Touch &touch) override;
     bool turnWheel(qreal notches) override;
@@ -33,6 +35,7 @@ private:
     QStringList m_rows;
     Qt::Alignment m_alignment;
     KineticAxis m_axis;
+    bool m_held = false;
     bool m_mayBeTap = false;
     qreal m_notchesLeftOver = 0; ///< a touchpad turns the wheel by fractions of a notch
 };

@@ -68,6 +68,26 @@ TEST_F(DateWheelTest, TheDayGivesWayOnlyToTheMonthThatIsChosen)
     EXPECT_EQ(picked(), "January 28 2023");
 }
 
+TEST_F(DateWheelTest, TheDayIsKeptWhileAnotherColumnIsStillPassingAShorterMonth)
+{
+    startAt({2024, 1, 31});
+    phone.turnWheel(months, -2);
+    phone.wait(40ms);
+    ASSERT_EQ(wheel->selection().month->value, "February");
+    phone.tap(days); // the day column comes to rest at once, while February is in the band
+    phone.wait(rest);
+    EXPECT_EQ(picked(), "March 31 2024");
+
+    startAt({2024, 1, 31});
+    phone.turnWheel(months, -1);
+    phone.tap(days);
+    phone.wait(rest);
+    EXPECT_EQ(picked(), "February 29 2024");
+    phone.turnWheel(months, -1);
+    phone.wait(rest);
+    EXPECT_EQ(picked(), "March 29 2024");
+}
+
 TEST_F(DateWheelTest, FortyYearsTakeTwoOrThreeFlicks)
 {
     startAt({2025, 6, 15});
