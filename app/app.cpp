@@ -13,8 +13,17 @@ App::App(const Platform &platform, QString advertAppId)
 void App::start(const QString &scene)
 {
     platform.documents.mkpath("."); // if this fails the app runs on without its two files
-    rateState.countLaunch();
+    countLaunch();
     scenes.gotoScene(scene, 0ms);
+}
+
+void App::countLaunch()
+{
+    constexpr Millis retryAfter = 50ms;
+    m_launchNotCounted =
+        rateState.countLaunch()
+            ? nullptr
+            : platform.stage.scheduler().after(retryAfter, [this] { countLaunch(); });
 }
 
 } // namespace velmora

@@ -29,6 +29,12 @@ struct App {
     SharedDatabase db;
     RateState rateState;
     SceneManager scenes;
+
+private:
+    /// Counts this launch, soon again if another copy of the app is busy with the count.
+    void countLaunch();
+
+    Subscription m_launchNotCounted;
 };
 
 } // namespace velmora

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/services/document_file.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
+
+#include <functional>
 
 #include <memory>
 
@@ -9,7 +14,8 @@ struct sqlite3;
 namespace velmora {
 
 /// "data.db", a log of visits that nothing reads back. No screen depends on it, so a failure costs
-/// one line on the console and never a wait; the file is then left alone until the next open().
+/// one line on the console and never more than a short wait for another copy of the app; the file
+/// is then left alone until the next open(). Only a regular file in the documents folder is opened.
 class SharedDatabase {
 public:
     static constexpr const char *tablesetup =
@@ -30,9 +36,12 @@ private:
     };
 
     void addTextRow(const QString &content, const QString &content2);
+    /// Runs a statement again while it finds the file busy and the visit's patience lasts.
+    int retried(const std::function<int()> &statement) const;
     void giveUp(const QString &reason);
 
-    QString m_path;
+    DocumentFile m_file;
+    QDeadlineTimer m_patience;
     std::unique_ptr<sqlite3, Closer> m_connection;
 };
 

@@ -1,8 +1,12 @@
 #include "platform/services/rate_state.h"
 
+#include <QDeadlineTimer>
+#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
 namespace velmora {
 namespace {
@@ -12,7 +16,10 @@ constexpr int laterInterval = 5;
 /// How many launches later to try again when the due one passed without a prompt.
 constexpr int missedInterval = 4;
 constexpr int largestSaneCount = 100'000'000;
-constexpr qint64 largestSaneFile = 65'536;
+/// The longest that a change waits for another copy of the app; it is then left undone.
+constexpr std::chrono::milliseconds lockWait{200};
+/// How often it looks again meanwhile. QLockFile's own wait looks only after 100 and 300 ms.
+constexpr std::chrono::milliseconds lockPoll{2};
 
 bool isCount(const QJsonValue &value)
 {
@@ -30,17 +37,50 @@ struct RateState::Record {
     bool automatic = true;
 };
 
-RateState::RateState(const QDir &documents) : m_path(documents.filePath("rateMeFile.json")) {}
+/// One read, modify and write of the file, under the lock that all copies of the app share.
+/// A lock left by a copy that was killed is taken over at once.
+class RateState::Change {
+public:
+    explicit Change(RateState &state) : m_lock(state.m_lock.path())
+    {
+        state.m_lock.check();
+        if (!state.m_lock.writable())
+            return;
+        const QDeadlineTimer deadline(lockWait);
+        while (!(m_held = m_lock.tryLock(0)) && !deadline.hasExpired()
+               && m_lock.error() == QLockFile::LockFailedError)
+            QThread::msleep(ulong(lockPoll.count()));
+    }
 
-void RateState::countLaunch()
+    bool held() const { return m_held; }
+    /// Whether another copy kept the lock for the whole wait.
+    bool busy() const { return !m_held && m_lock.error() == QLockFile::LockFailedError; }
+
+private:
+    QLockFile m_lock;
+    bool m_held = false;
+};
+
+RateState::RateState(const QDir &documents)
+    : m_file(documents, "rateMeFile.json"), m_lock(documents, "rateMeFile.json.lock")
+{}
+
+bool RateState::countLaunch()
 {
+    const Change change(*this);
+    if (!change.held())
+        return !change.busy();
     Record record = read();
     ++record.appLaunchCount;
     write(record);
+    return true;
 }
 
 bool RateState::isDue()
 {
+    const Change change(*this);
+    if (!change.held())
+        return false;
     const std::optional<Record> stored = parse();
     if (!stored) {
         write({});
@@ -58,6 +98,9 @@ bool RateState::isDue()
 
 void RateState::recordLater()
 {
+    const Change change(*this);
+    if (!change.held())
+        return;
     Record record = read();
     record.nextAlertIn += laterInterval;
     record.status = "LATER";
@@ -66,23 +109,28 @@ void RateState::recordLater()
 
 void RateState::stopAsking(const QString &status)
 {
+    const Change change(*this);
+    if (!change.held())
+        return;
     Record record = read();
     record.showAlert = false;
     record.status = status;
     write(record);
 }
 
-RateState::Record RateState::read() const
+RateState::Record RateState::read()
 {
     return parse().value_or(Record{});
 }
 
-std::optional<RateState::Record> RateState::parse() const
+std::optional<RateState::Record> RateState::parse()
 {
-    QFile file(m_path);
+    if (!usable() || !m_file.readable())
+        return std::nullopt;
+    QFile file(m_file.path());
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QJsonObject json = QJsonDocument::fromJson(file.read(largestSaneFile)).object();
+    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
     if (!json["showAlert"].isBool() || !isCount(json["appLaunchCount"])
         || !isCount(json["nextAlertIn"]) || !json["status"].isString()
         || !json["automatic"].isBool())
@@ -94,6 +142,8 @@ std::optional<RateState::Record> RateState::parse() const
 
 void RateState::write(const Record &record)
 {
+    if (!usable())
+        return;
     const QJsonObject json{
         {"showAlert", record.showAlert},     {"appLaunchCount", record.appLaunchCount},
         {"nextAlertIn", record.nextAlertIn}, {"status", record.status},
@@ -101,16 +151,28 @@ void RateState::write(const Record &record)
     };
     const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Compact);
     // Unbuffered, so that a full disk shows here and the old file stays in place.
-    QSaveFile file(m_path);
+    QSaveFile file(m_file.path());
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
         && file.write(bytes) == bytes.size())
         file.commit();
 }
 
-bool RateState::canWrite() const
+bool RateState::canWrite()
 {
-    QSaveFile probe(m_path); // never committed
+    if (!usable())
+        return false;
+    QSaveFile probe(m_file.path()); // never committed
     return probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && probe.putChar(' ');
+}
+
+bool RateState::usable()
+{
+    m_file.check();
+    if (m_file.writable())
+        return true;
+    if (!std::exchange(m_complained, true))
+        qWarning().noquote() << "Leaving" << m_file.path() << "alone, since" << m_file.problem();
+    return false;
 }
 
 } // namespace velmora

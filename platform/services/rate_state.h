@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/document_file.h"
+
 #include <QDir>
 
 #include <optional>
@@ -8,11 +10,15 @@ namespace velmora {
 
 /// When to ask for a rating, and what the user answered. It all lives in "rateMeFile.json", which
 /// every operation reads afresh and replaces atomically; a missing or damaged file starts anew.
+/// Each change holds a lock, so that two copies of the app that start together both count. Where
+/// something other than a file stands in its place, nothing is written and nothing is asked.
 class RateState {
 public:
     explicit RateState(const QDir &documents);
 
-    void countLaunch();
+    /// False while another copy of the app holds the file for longer than a change may wait:
+    /// then nothing was counted, and it is worth trying again a moment later.
+    bool countLaunch();
     /// Never true where the answer could not be stored.
     bool isDue();
 
@@ -23,13 +29,19 @@ public:
 private:
     struct Record;
 
-    void stopAsking(const QString &status);
-    Record read() const;
-    std::optional<Record> parse() const;
-    void write(const Record &record);
-    bool canWrite() const;
+    class Change;
 
-    QString m_path;
+    void stopAsking(const QString &status);
+    Record read();
+    std::optional<Record> parse();
+    void write(const Record &record);
+    bool canWrite();
+    /// Whether the file may be used now; says once why not.
+    bool usable();
+
+    DocumentFile m_file;
+    DocumentFile m_lock;
+    bool m_complained = false;
 };
 
 } // namespace velmora

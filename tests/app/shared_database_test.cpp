@@ -2,6 +2,10 @@
 #include "tests/support/app_test.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <thread>
 
 using namespace velmora;
 
@@ -84,6 +88,60 @@ TEST_F(Database, ALockedFileIsSkippedAndUsedAgainOnceItIsFree)
 
     open("geomancja_wylosowany");
     EXPECT_EQ(databaseRows(documents()), QStringList{"1|Via|Cauda Draconis"});
+}
+
+TEST_F(Database, AWriterThatIsDoneWithinAFewMillisecondsIsWaitedFor)
+{
+    phone.app().db.logVisit("first", "row");
+    sqlite3 *otherCopy = nullptr;
+    sqlite3_open(qPrintable(path), &otherCopy);
+    sqlite3_exec(otherCopy, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    std::thread finishing([otherCopy] {
+        std::this_thread::sleep_for(40ms);
+        sqlite3_exec(otherCopy, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    const Warnings warnings;
+    phone.app().db.logVisit("second", "row");
+    finishing.join();
+    sqlite3_close(otherCopy);
+    EXPECT_TRUE(warnings.lines.isEmpty()) << warnings.lines.join('\n');
+    EXPECT_EQ(databaseRows(documents()), QStringList({"1|first|row", "2|second|row"}));
+}
+
+TEST_F(Database, WhatIsNotAFileInTheFolderIsNeitherOpenedNorReplaced)
+{
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("someone's.db");
+    writeFile(outside, "");
+    const QString device = elsewhere.filePath("device");
+    const bool root = mknod(qPrintable(device), S_IFCHR | 0600, makedev(1, 3)) == 0;
+
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"a pipe", [&] { mkfifo(qPrintable(path), 0600); }},
+        {"a folder", [&] { documents().mkdir("data.db"); }},
+        {"a link out of the folder", [&] { QFile::link(outside, path); }},
+        {"a link to nothing", [&] { QFile::link(elsewhere.filePath("nothing"), path); }},
+        {"a link to a device", [&] { QFile::link(device, path); }},
+    };
+    for (const auto &[what, make] : cases) {
+        if (QByteArrayView(what).endsWith("device") && !root)
+            continue;
+        make();
+        const QFileInfo before(path);
+        expectOneComplaint();
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << what;
+        EXPECT_EQ(after.isDir(), before.isDir()) << what;
+        EXPECT_FALSE(after.isFile() && !after.isSymLink()) << what;
+        EXPECT_EQ(QFileInfo(outside).size(), 0) << what;
+        EXPECT_FALSE(QFile::exists(elsewhere.filePath("nothing"))) << what;
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
+    if (root) {
+        struct stat status {};
+        EXPECT_TRUE(lstat(qPrintable(device), &status) == 0 && S_ISCHR(status.st_mode));
+    }
 }
 
 TEST_F(Database, AFolderThatIsGoneCostsOnlyTheRow)

@@ -1,8 +1,17 @@
 #include "platform/services/rate_prompt.h"
 #include "tests/support/app_test.h"
 
+#include <QElapsedTimer>
+#include <QLockFile>
+
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace velmora;
 
@@ -84,6 +93,136 @@ TEST_F(RateFile, OnAFullDiskTheFileSurvivesAndThePromptIsNeverDue)
 
     EXPECT_FALSE(due);
     EXPECT_EQ(readFile(path), state(5, 5));
+}
+
+TEST_F(RateFile, AValidFileIsReadWholeHoweverLarge)
+{
+    writeFile(path, QByteArray(70'000, ' ') + state(5, 5, "NEVER", false));
+    rate.countLaunch();
+    EXPECT_EQ(readFile(path), state(6, 5, "NEVER", false));
+}
+
+/// What may stand at the file's place in place of a file: each is left as it is, the prompt is
+/// never due, and the app says so once.
+struct NotAFile : RateFile {
+    QTemporaryDir elsewhere;
+
+    void expectLeftAlone(const QString &what, const std::function<bool(const QFileInfo &)> &same)
+    {
+        const Warnings warnings;
+        RateState launch{documents.path()};
+        launch.countLaunch();
+        EXPECT_FALSE(launch.isDue()) << what.toStdString();
+        launch.recordNever();
+        EXPECT_TRUE(same(QFileInfo(path))) << what.toStdString();
+        EXPECT_EQ(warnings.lines.size(), 1) << what.toStdString() << warnings.lines.join('\n');
+    }
+};
+
+TEST_F(NotAFile, APipeASocketOrAFolderIsNeitherReadNorReplaced)
+{
+    ASSERT_EQ(mkfifo(qPrintable(path), 0600), 0);
+    expectLeftAlone("a pipe",
+                    [](const QFileInfo &info) { return !info.isFile() && info.exists(); });
+    QFile::remove(path);
+
+    const int unixSocket = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, qPrintable(path), sizeof address.sun_path);
+    ASSERT_EQ(bind(unixSocket, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    expectLeftAlone("a socket",
+                    [](const QFileInfo &info) { return !info.isFile() && info.exists(); });
+    close(unixSocket);
+    QFile::remove(path);
+
+    QDir(documents.path()).mkdir("rateMeFile.json");
+    expectLeftAlone("a folder", [](const QFileInfo &info) { return info.isDir(); });
+}
+
+TEST_F(NotAFile, ADeviceOrALinkToOneIsLeftAsItIs)
+{
+    // A device of the test's own, in a folder of its own: the null device's numbers.
+    const QString device = elsewhere.filePath("device");
+    if (mknod(qPrintable(device), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const auto isDevice = [](const QString &file) {
+        struct stat status {};
+        return lstat(qPrintable(file), &status) == 0 && S_ISCHR(status.st_mode);
+    };
+
+    QFile::link(device, path);
+    expectLeftAlone("a link to a device",
+                    [&](const QFileInfo &info) { return info.isSymLink() && isDevice(device); });
+    QFile::remove(path);
+
+    ASSERT_EQ(mknod(qPrintable(path), S_IFCHR | 0600, makedev(1, 3)), 0);
+    expectLeftAlone("a device", [&](const QFileInfo &) { return isDevice(path); });
+}
+
+TEST_F(NotAFile, ALinkOutOfTheFolderIsReadButNeverWrittenThrough)
+{
+    const QString outside = elsewhere.filePath("someone's file.json");
+    writeFile(outside, state(5, 5));
+    QFile::link(outside, path);
+    expectLeftAlone("a link out of the folder", [&](const QFileInfo &info) {
+        return info.isSymLink() && readFile(outside) == state(5, 5);
+    });
+
+    QFile::remove(path);
+    QFile::link(elsewhere.filePath("nothing yet"), path);
+    expectLeftAlone("a dangling link", [&](const QFileInfo &info) {
+        return info.isSymLink() && !QFile::exists(elsewhere.filePath("nothing yet"));
+    });
+}
+
+TEST_F(RateFile, ALinkWithinTheFolderIsFollowed)
+{
+    const QString kept = documents.filePath("kept.json");
+    writeFile(kept, state(3, 5));
+    QFile::link("kept.json", path);
+    rate.countLaunch();
+    EXPECT_EQ(readFile(kept), state(4, 5));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+}
+
+TEST_F(RateFile, ACopyKilledWhileItHeldTheLockHoldsUpNobody)
+{
+    writeFile(path, state(3, 5));
+    const pid_t holder = fork();
+    if (holder == 0) {
+        QLockFile lock(path + ".lock");
+        lock.lock();
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(holder, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(QFile::exists(path + ".lock"));
+
+    QElapsedTimer timer;
+    timer.start();
+    rate.countLaunch();
+    EXPECT_LT(timer.elapsed(), 250);
+    EXPECT_EQ(readFile(path), state(4, 5));
+}
+
+TEST_F(RateFile, ALiveHolderOfTheLockDelaysACountByAQuarterOfASecondAtMost)
+{
+    writeFile(path, state(3, 5));
+    QLockFile otherCopy(path + ".lock");
+    ASSERT_TRUE(otherCopy.lock());
+
+    QElapsedTimer timer;
+    timer.start();
+    rate.countLaunch();
+    EXPECT_FALSE(rate.isDue());
+    EXPECT_LT(timer.elapsed(), 2 * 250);
+    EXPECT_EQ(readFile(path), state(3, 5));
+
+    otherCopy.unlock();
+    rate.countLaunch();
+    EXPECT_EQ(readFile(path), state(4, 5));
 }
 
 TEST(RateSettings, OnlyThePhoneSystemsHaveAStorePage)
