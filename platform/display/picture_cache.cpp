@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -15,10 +17,14 @@ namespace {
 
 /// Enough for a grid, a hub and a traditional reading, which with its clouds takes half of it.
 constexpr qsizetype screensKept = 10;
+/// And never more than this, however large the window: at 1080 by 2340 ten screens fit, and on a
+/// larger one the stalest pictures go sooner.
+constexpr qsizetype mostBytes = 192 * 1024 * 1024;
+constexpr qsizetype bytesPerPixel = 4;
 
-qsizetype areaOf(QSize size)
+qsizetype bytesOf(QSize size)
 {
-    return qsizetype(size.width()) * size.height();
+    return qsizetype(size.width()) * size.height() * bytesPerPixel;
 }
 
 QImage decode(const QString &file, QSize pixels)
@@ -54,7 +60,7 @@ void PictureCache::setResolution(qreal windowScale, qreal pixelRatio)
         clear();
     m_pixelsPerUnit = windowScale * pixelRatio;
     m_pixelRatio = pixelRatio;
-    m_pixmaps.setMaxCost(screensKept * areaOf(pixelsOf(contentArea.size())));
+    m_pixmaps.setMaxCost(std::min(screensKept * bytesOf(pixelsOf(contentArea.size())), mostBytes));
 }
 
 QSize PictureCache::pixelsOf(QSizeF size) const
@@ -85,11 +91,15 @@ QPixmap PictureCache::drawing(const QString &key, const QRectF &area, const Draw
 
 QPixmap PictureCache::keep(const QString &key, QSize pixels, const std::function<QImage()> &make)
 {
-    if (const QPixmap *kept = m_pixmaps.object({key, pixels}))
+    if (const QPixmap *kept = m_pixmaps.object({key, pixels})) {
+        ++m_counts.found;
         return *kept;
+    }
+    ++m_counts.made;
     QPixmap pixmap = QPixmap::fromImage(make(), Qt::NoOpaqueDetection);
     pixmap.setDevicePixelRatio(m_pixelRatio);
-    m_pixmaps.insert({key, pixels}, new QPixmap(pixmap), areaOf(pixels));
+    // A picture larger than the whole budget is drawn, but not kept.
+    m_pixmaps.insert({key, pixels}, new QPixmap(pixmap), bytesOf(pixels));
     return pixmap;
 }
 

@@ -8,7 +8,8 @@
 namespace velmora {
 
 /// Pictures at the size they have on the device, each made once: the files of assets/, and
-/// whatever is too slow to draw at every frame. When the budget is spent, the stalest go first.
+/// whatever is too slow to draw at every frame. The budget is in bytes, and when it is spent the
+/// stalest go first.
 class PictureCache {
 public:
     using Drawing = std::function<void(QPainter &)>;
@@ -28,6 +29,13 @@ public:
 
     void clear() { m_pixmaps.clear(); }
 
+    /// How often a picture was asked for and found made, and how often it had to be made.
+    struct Counts {
+        qint64 found = 0;
+        qint64 made = 0;
+    };
+    Counts counts() const { return m_counts; }
+
 private:
     QSize pixelsOf(QSizeF size) const;
     QPixmap keep(const QString &key, QSize pixels, const std::function<QImage()> &make);
@@ -35,6 +43,7 @@ private:
     QCache<std::pair<QString, QSize>, QPixmap> m_pixmaps;
     qreal m_pixelsPerUnit = 1;
     qreal m_pixelRatio = 1;
+    Counts m_counts;
 };
 
 } // namespace velmora

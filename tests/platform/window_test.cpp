@@ -104,4 +104,26 @@ TEST(PictureCache, KeepsWhatWasDrawnLatelyAndNoMoreThanItsBudget)
     EXPECT_NE(keyOf(800), first);
 }
 
+TEST(PictureCache, ItKeepsTenScreensOfAPhoneButNeverMoreThanAFixedNumberOfBytes)
+{
+    PictureCache cache;
+    const auto drawn = [&](int n, const QRectF &area) {
+        return cache.drawing(QString::number(n), area, [](QPainter &) {}).cacheKey();
+    };
+
+    cache.setResolution(2.25, 1); // 1080 by 2340
+    const qint64 screen = drawn(0, contentArea);
+    for (int n = 1; n < 10; ++n)
+        drawn(n, contentArea);
+    EXPECT_EQ(drawn(0, contentArea), screen);
+
+    // 16000 by 16000, where ten screens would take 6 GB. Each tile takes 16 MB.
+    cache.setResolution(20, 1);
+    const QRectF tile{0, 0, 100, 100};
+    const qint64 first = drawn(0, tile);
+    for (int n = 1; n < 14; ++n)
+        drawn(n, tile);
+    EXPECT_NE(drawn(0, tile), first);
+}
+
 } // namespace

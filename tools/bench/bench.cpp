@@ -142,6 +142,30 @@ void memory(benchmark::State &state)
     state.counters["empty_MB"] = empty;
 }
 
+/// The share of pictures that a tour of every scene finds made, at a phone's sizes.
+void pictureCache(benchmark::State &state)
+{
+    for ([[maybe_unused]] auto run : state) {
+        for (const QSize size : {QSize(480, 800), QSize(1080, 2340)}) {
+            Harness harness({.size = size});
+            const QStringList scenes = harness.app().scenes.names();
+            for (int round = 0; round < 3; ++round) {
+                for (const QString &scene : scenes) {
+                    harness.go(scene);
+                    harness.wait(1200ms);
+                    paint();
+                }
+            }
+            const PictureCache::Counts counts = harness.app().platform.stage.pictures().counts();
+            state.counters[QString("found_share_at_%1x%2")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .toStdString()] =
+                double(counts.found) / double(counts.found + counts.made);
+        }
+    }
+}
+
 void launch(benchmark::State &state)
 {
     Samples empty;
@@ -232,6 +256,7 @@ void entering(benchmark::State &state)
 
 // Memory goes first, while this process is still fresh.
 BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(pictureCache)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(launch)->Iterations(21)->Unit(benchmark::kMillisecond);
 BENCHMARK(idle)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(frames)->Iterations(5)->Unit(benchmark::kMillisecond);
