@@ -17,8 +17,9 @@ using namespace velmora;
 namespace {
 
 constexpr int badUsage = 2;
-/// Opening the sound device waits until the first frame is up, and is done long before a first tap.
-constexpr Millis soundWarmUp = 150ms;
+/// What the first frame can do without waits until it is up, and is done long before a first tap:
+/// opening the sound device, and the window icon, whose large picture takes a while to decode.
+constexpr Millis warmUp = 150ms;
 
 class SystemClock final : public Clock {
 public:
@@ -144,7 +145,6 @@ int main(int argc, char **argv)
     const QApplication qt(argc, argv);
     readTheRest(qt, options);
     QGuiApplication::setDesktopFileName(application.metadata.appPackageId);
-    QGuiApplication::setWindowIcon(QIcon(PictureCache::pathOf(appIcon)));
 
     const SystemClock clock;
     Scheduler scheduler(clock);
@@ -167,6 +167,9 @@ int main(int argc, char **argv)
     app.start(options.scene);
 
     window.show();
-    const Subscription warmUp = scheduler.after(soundWarmUp, [&] { audio.load(app.click1); });
+    const Subscription warmingUp = scheduler.after(warmUp, [&] {
+        window.setWindowIcon(QIcon(PictureCache::pathOf(appIcon)));
+        audio.load(app.click1);
+    });
     return QApplication::exec();
 }

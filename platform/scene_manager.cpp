@@ -1,6 +1,7 @@
 #include "platform/scene_manager.h"
 
 #include "platform/display/dissolve.h"
+#include "platform/display/image.h"
 #include "platform/display/rectangle.h"
 
 #include <QDebug>
@@ -9,6 +10,18 @@
 #include <utility>
 
 namespace velmora {
+namespace {
+
+/// The files that the pictures under `item` will ask for at their first paint.
+void listPictures(const QGraphicsItem &item, QList<std::pair<QString, QSizeF>> &pictures)
+{
+    if (const auto *image = dynamic_cast<const Image *>(&item))
+        pictures.emplaceBack(image->file(), image->box().size());
+    for (const QGraphicsItem *child : item.childItems())
+        listPictures(*child, pictures);
+}
+
+} // namespace
 
 struct SceneManager::Loaded {
     Loaded(Stage &stage, Layer layer, QString sceneName, std::unique_ptr<SceneModule> sceneModule)
@@ -19,6 +32,10 @@ struct SceneManager::Loaded {
     {
         scene->create(view);
         scene->createFront(front);
+        QList<std::pair<QString, QSizeF>> pictures;
+        listPictures(view, pictures);
+        listPictures(front, pictures);
+        stage.pictures().prefetch(pictures);
     }
 
     void setVisible(bool visible)

@@ -7,6 +7,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <future>
+#include <tuple>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -74,6 +77,24 @@ QPixmap PictureCache::picture(const QString &file, QSizeF size)
     return keep(file, pixels, [&] { return decode(file, pixels); });
 }
 
+void PictureCache::prefetch(const QList<std::pair<QString, QSizeF>> &pictures)
+{
+    std::vector<std::tuple<QString, QSize, std::future<QImage>>> decoding;
+    for (const auto &[file, size] : pictures) {
+        const QSize pixels = pixelsOf(size);
+        const bool asked = std::ranges::any_of(decoding, [&](const auto &each) {
+            return std::get<0>(each) == file && std::get<1>(each) == pixels;
+        });
+        if (!asked && !m_pixmaps.contains({file, pixels}))
+            decoding.emplace_back(
+                file, pixels, std::async(std::launch::async, [=] { return decode(file, pixels); }));
+    }
+    for (auto &[file, pixels, image] : decoding) {
+        ++m_counts.made;
+        store(file, pixels, image.get());
+    }
+}
+
 QPixmap PictureCache::drawing(const QString &key, const QRectF &area, const Drawing &draw)
 {
     const QSize pixels = pixelsOf(area.size());
@@ -96,7 +117,12 @@ QPixmap PictureCache::keep(const QString &key, QSize pixels, const std::function
         return *kept;
     }
     ++m_counts.made;
-    QPixmap pixmap = QPixmap::fromImage(make(), Qt::NoOpaqueDetection);
+    return store(key, pixels, make());
+}
+
+QPixmap PictureCache::store(const QString &key, QSize pixels, const QImage &image)
+{
+    QPixmap pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
     pixmap.setDevicePixelRatio(m_pixelRatio);
     // A picture larger than the whole budget is drawn, but not kept.
     m_pixmaps.insert({key, pixels}, new QPixmap(pixmap), bytesOf(pixels));

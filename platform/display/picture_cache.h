@@ -24,6 +24,9 @@ public:
 
     /// A file shown at `size` content units. Null if it is missing or can't be decoded.
     QPixmap picture(const QString &file, QSizeF size);
+    /// Decodes side by side, on threads of their own, those of these files (each with its size in
+    /// content units) that are not kept yet, so that the paint that follows finds them made.
+    void prefetch(const QList<std::pair<QString, QSizeF>> &pictures);
     /// What `draw` paints within `area`, in content units. Like drawings must have like keys.
     QPixmap drawing(const QString &key, const QRectF &area, const Drawing &draw);
 
@@ -39,6 +42,7 @@ public:
 private:
     QSize pixelsOf(QSizeF size) const;
     QPixmap keep(const QString &key, QSize pixels, const std::function<QImage()> &make);
+    QPixmap store(const QString &key, QSize pixels, const QImage &image);
 
     QCache<std::pair<QString, QSize>, QPixmap> m_pixmaps;
     qreal m_pixelsPerUnit = 1;

@@ -1,32 +1,44 @@
 #include "platform/services/audio.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLibrary>
 
 namespace velmora {
+namespace {
+
+/// Beside the program in a build, and where it is installed.
+QStringList speakerModules()
+{
+    const QString programs = QCoreApplication::applicationDirPath();
+    return {programs + "/velmora-speaker", programs + "/" VELMORA_MODULE_DIR "/velmora-speaker"};
+}
+
+} // namespace
 
 DeviceAudio::DeviceAudio() = default;
 DeviceAudio::~DeviceAudio() = default;
 
-QSoundEffect *DeviceAudio::addVoice(const QString &file)
+void DeviceAudio::load(const QString &file)
 {
-    constexpr size_t mostVoices = 4;
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return nullptr;
-    if (m_voices.size() == mostVoices)
-        m_voices.pop_front();
-    m_voices.push_back(std::make_unique<QSoundEffect>());
-    m_voices.back()->setSource(QUrl("qrc:/assets/" + file));
-    return m_voices.back().get();
+    if (m_looked)
+        return;
+    m_looked = true;
+    for (const QString &path : speakerModules()) {
+        QLibrary module(path);
+        if (const auto make = reinterpret_cast<MakeSpeaker>(module.resolve("velmoraSpeaker"))) {
+            m_speaker.reset(make(file));
+            return;
+        }
+    }
+    qWarning("No sound: the module velmora-speaker is missing.");
 }
 
-/// Each voice is used once. With Qt 6.4 on PulseAudio, a QSoundEffect loses a quarter of its buffer
-/// whenever it is played again, and falls silent for good after five or six clicks.
 void DeviceAudio::play(const QString &file)
 {
-    if (QSoundEffect *voice = addVoice(file))
-        voice->play();
+    load(file);
+    if (m_speaker)
+        m_speaker->play(file);
 }
 
 } // namespace velmora

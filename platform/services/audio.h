@@ -2,10 +2,7 @@
 
 #include <QString>
 
-#include <deque>
 #include <memory>
-
-class QSoundEffect;
 
 namespace velmora {
 
@@ -17,7 +14,9 @@ public:
     virtual void play(const QString &file) = 0;
 };
 
-/// The device's loudspeaker. Without one it is silent.
+/// The device's loudspeaker. Qt Multimedia drives it from a module of its own, which is loaded
+/// only when the speaker is first wanted, since its libraries would otherwise delay the first
+/// frame. Without a device, or without the module, it is silent.
 class DeviceAudio final : public Audio {
 public:
     DeviceAudio();
@@ -25,15 +24,18 @@ public:
     ~DeviceAudio() override;
 
     /// Gets the device and a sound ready. That takes a moment, so it is best done while idle.
-    void load(const QString &file) { addVoice(file); }
+    void load(const QString &file);
     void play(const QString &file) override;
 
 private:
-    /// Null where there is no device.
-    QSoundEffect *addVoice(const QString &file);
+    Audio *speaker();
 
-    /// The latest few, which may still be sounding and which keep their samples in Qt's cache.
-    std::deque<std::unique_ptr<QSoundEffect>> m_voices;
+    std::unique_ptr<Audio> m_speaker;
+    bool m_looked = false;
 };
+
+/// What the module exports, under the name `velmoraSpeaker`: a new speaker, which has a sound
+/// ready once it was given one.
+using MakeSpeaker = Audio *(*)(const QString &readyFile);
 
 } // namespace velmora
