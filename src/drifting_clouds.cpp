@@ -13,11 +13,15 @@ constexpr qreal speed = 0.6; // units in a sixtieth of a second
 constexpr qreal spacing = 1500;
 constexpr qreal farthestRight = contentCentre.x() + spacing;
 constexpr qreal lap = 2 * cloudSize.width();
+constexpr qint64 movesPerSecond = 20;
 
 } // namespace
 
 DriftingClouds::DriftingClouds(DisplayObject &parent)
-    : Group(parent), m_clouds(createClouds()), m_lastReading(stage().scheduler().now())
+    : Group(parent)
+    , m_clouds(createClouds())
+    , m_created(stage().scheduler().now())
+    , m_lastReading(m_created)
 {
     init();
 }
@@ -43,6 +47,18 @@ QVariant DriftingClouds::itemChange(GraphicsItemChange change, const QVariant &v
             m_frames.reset();
     }
     return Group::itemChange(change, value);
+}
+
+void DriftingClouds::onCloudFrame()
+{
+    // The moves fall on fixed steps of time since the clouds were made, and each puts them where
+    // the time of its frame has carried them.
+    const Millis now = stage().scheduler().now();
+    if (now < m_nextMove)
+        return;
+    moveClouds(frameDelta());
+    const qint64 movesDone = (now - m_created).count() * movesPerSecond / 1000 + 1;
+    m_nextMove = m_created + Millis((movesDone * 1000 + movesPerSecond - 1) / movesPerSecond);
 }
 
 qreal DriftingClouds::frameDelta()
