@@ -7,10 +7,14 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 using namespace velmora;
 
@@ -87,12 +91,6 @@ private:
     QProcess m_process;
 };
 
-double launchTime(const QString &name)
-{
-    std::optional<Program> program;
-    return millisecondsFor([&] { program.emplace(name); });
-}
-
 void paint()
 {
     // One turn of the event loop carries the stage's changes to the view, and the next paints them.
@@ -166,17 +164,140 @@ void pictureCache(benchmark::State &state)
     }
 }
 
+/// An X screen of its own, whose framebuffer is read directly: what a person would see.
+class Screen {
+public:
+    explicit Screen(QSize size)
+    {
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0",
+                                QString("%1x%2x24").arg(size.width()).arg(size.height()), "-br",
+                                "-nocursor", "-noreset", "-fbdir", m_folder.path()});
+        if (!m_server.waitForReadyRead(10'000))
+            qFatal("Xvfb did not start");
+        m_display = ':' + QString(m_server.readLine()).trimmed();
+        m_framebuffer.setFileName(m_folder.filePath("Xvfb_screen0"));
+        m_framebuffer.open(QIODevice::ReadOnly);
+        m_pixels = m_framebuffer.map(0, m_framebuffer.size());
+        m_width = size.width();
+    }
+    Q_DISABLE_COPY_MOVE(Screen)
+    ~Screen()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", m_display);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("HOME", m_folder.path());
+        environment.insert("XDG_RUNTIME_DIR", m_folder.path());
+        return environment;
+    }
+
+    /// Whether anything is lit on the row a third of the way down.
+    bool lit() const
+    {
+        constexpr qsizetype header = 4096; // the file's header and colour map end before this
+        const uchar *row = m_pixels + header + qsizetype(m_width) * 4 * 300;
+        return std::any_of(row, row + qsizetype(m_width) * 4, [](uchar byte) { return byte; });
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_server;
+    QString m_display;
+    QFile m_framebuffer;
+    const uchar *m_pixels = nullptr;
+    int m_width = 0;
+};
+
+/// The time from starting `program` until its first pixel is lit, and its peak memory by then.
+std::pair<double, double> firstFrame(const Screen &screen, const QString &program)
+{
+    while (screen.lit())
+        QThread::msleep(10);
+    QProcess process;
+    process.setProcessEnvironment(screen.environment());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationDirPath() + '/' + program);
+    while (!screen.lit()) {
+        if (timer.elapsed() > 10'000)
+            qFatal("%s showed nothing", qPrintable(program));
+        QThread::usleep(500);
+    }
+    const double milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    QThread::msleep(1500);
+    const double megabytes = procFigure(process.processId(), "status", "VmHWM:") / 1024;
+    process.terminate();
+    process.waitForFinished();
+    return {milliseconds, megabytes};
+}
+
+/// Launch to the first lit pixel on a real X screen, against the empty window, by their medians.
 void launch(benchmark::State &state)
 {
-    Samples empty;
-    Samples app;
+    const Screen screen({900, 1000});
+    firstFrame(screen, "velmora-empty-window"); // both start warm
+    firstFrame(screen, "velmora");
+    Samples empty, emptyMemory, app, appMemory;
     for ([[maybe_unused]] auto run : state) {
-        empty.push_back(launchTime("velmora-empty-window"));
-        app.push_back(launchTime("velmora"));
+        const auto [emptyTime, emptyPeak] = firstFrame(screen, "velmora-empty-window");
+        const auto [appTime, appPeak] = firstFrame(screen, "velmora");
+        empty.push_back(emptyTime);
+        emptyMemory.push_back(emptyPeak);
+        app.push_back(appTime);
+        appMemory.push_back(appPeak);
     }
     state.counters["empty_ms"] = percentile(empty, 0.5);
     state.counters["app_ms"] = percentile(app, 0.5);
     state.counters["ratio"] = percentile(app, 0.5) / percentile(empty, 0.5);
+    state.counters["MB_above_empty"] = percentile(appMemory, 0.5) - percentile(emptyMemory, 0.5);
+}
+
+/// The share of a core that the real program takes while a daily reading is only being read, at a
+/// phone's size and at the smallest.
+void resting(benchmark::State &state)
+{
+    const QSize size = state.range(0) == 0 ? QSize(1080, 2340) : QSize(480, 800);
+    Samples shares;
+    for ([[maybe_unused]] auto run : state) {
+        const Screen screen(size);
+        QTemporaryDir documents;
+        QProcess app;
+        app.setProcessEnvironment(screen.environment());
+        app.start(QCoreApplication::applicationDirPath() + "/velmora",
+                  {"--scene", "horoskop_dzienny_tradycyjny_lew", "--documents", documents.path()});
+        QProcess fit;
+        fit.setProcessEnvironment(screen.environment());
+        fit.start("sh", {"-c", QString("xdotool windowsize $(xdotool search --sync --onlyvisible "
+                                       "--pid %1 | head -n 1) %2 %3")
+                                   .arg(app.processId())
+                                   .arg(size.width())
+                                   .arg(size.height())});
+        fit.waitForFinished(20'000);
+        QThread::sleep(3);
+        const auto cpuSeconds = [&app] {
+            const QList<QByteArray> fields = [&] {
+                QFile stat(QString("/proc/%1/stat").arg(app.processId()));
+                stat.open(QIODevice::ReadOnly);
+                return stat.readAll().split(')').last().simplified().split(' ');
+            }();
+            return (fields.at(11).toDouble() + fields.at(12).toDouble())
+                   / double(sysconf(_SC_CLK_TCK));
+        };
+        constexpr int seconds = 10;
+        const double before = cpuSeconds();
+        QThread::sleep(seconds);
+        shares.push_back(100 * (cpuSeconds() - before) / seconds);
+        app.terminate();
+        app.waitForFinished();
+    }
+    state.counters["share_of_a_core_%"] = percentile(shares, 0.5);
+    state.SetLabel(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
 }
 
 void idle(benchmark::State &state)
@@ -257,7 +378,8 @@ void entering(benchmark::State &state)
 // Memory goes first, while this process is still fresh.
 BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(pictureCache)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(launch)->Iterations(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(launch)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(resting)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(idle)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(frames)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(entering)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@ int main(int argc, char **argv)
 {
     const QApplication qt(argc, argv);
     QGraphicsScene scene;
+    scene.setBackgroundBrush(Qt::darkBlue);
     QGraphicsView view(&scene);
     view.resize(480, 800);
     view.show();
