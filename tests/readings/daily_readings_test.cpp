@@ -1,10 +1,14 @@
 #include "readings/calendar.h"
 #include "readings/iching.h"
+#include "readings/palmistry.h"
 #include "readings/period_texts.h"
 #include "readings/table.h"
 #include "readings/traditional.h"
 #include "tests/support/printers.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <map>
 
 using namespace velmora;
@@ -117,6 +121,47 @@ TEST(Traditional, EveryColourWordAndTimeCodeOfAYearCanBeShown)
         EXPECT_EQ(colourWords(record.kolor).color3.size(), 7) << record.kolor;
         EXPECT_TRUE(timeOfDayCodes(record.dzienp).dzienp2.endsWith(".png")) << record.dzienp;
     }
+}
+
+TEST(IChing, TheDescriptionsWhoseLengthIsFixedHaveItExactly)
+{
+    const std::map<int, qsizetype> lengths{{2, 381},  {3, 546},  {5, 425},  {7, 278},  {15, 417},
+                                           {21, 480}, {38, 585}, {60, 702}, {62, 481}, {64, 517}};
+    qsizetype shortest = 1000;
+    qsizetype longest = 0;
+    for (const Row &row : readTable("iching/hexagrams")) {
+        const qsizetype length = row.text("description").size();
+        shortest = std::min(shortest, length);
+        longest = std::max(longest, length);
+        if (lengths.contains(row.number("number")))
+            EXPECT_EQ(length, lengths.at(row.number("number"))) << row.number("number");
+    }
+    EXPECT_EQ(shortest, 278);
+    EXPECT_EQ(longest, 702);
+}
+
+TEST(PalmTexts, EachHasItsLengthAndItsNumberOfSentences)
+{
+    const std::map<std::pair<int, int>, std::pair<qsizetype, qsizetype>> expected{
+        {{1, 1}, {280, 3}},  {{1, 2}, {1352, 16}}, {{2, 1}, {128, 2}},  {{2, 2}, {1265, 17}},
+        {{3, 1}, {270, 3}},  {{3, 2}, {1338, 16}}, {{4, 1}, {253, 3}},  {{4, 2}, {1335, 17}},
+        {{5, 1}, {402, 5}},  {{6, 1}, {584, 8}},   {{7, 1}, {339, 5}},  {{8, 1}, {534, 5}},
+        {{9, 1}, {382, 5}},  {{10, 1}, {823, 6}},  {{11, 1}, {960, 8}}, {{12, 1}, {539, 5}},
+        {{13, 1}, {685, 7}}, {{14, 1}, {389, 5}},  {{15, 1}, {607, 6}}, {{16, 1}, {23, 1}},
+        {{17, 1}, {630, 6}},
+    };
+    static const QRegularExpression sentenceEnd(R"((?<=[.!?])\s+)");
+    qsizetype texts = 0;
+    for (const PalmTopic &topic : palmTopics()) {
+        for (int text = 1; text <= topic.texts.size(); ++text, ++texts) {
+            const QString &paragraph = topic.texts.at(text - 1);
+            const auto [length, sentences] = expected.at({topic.number, text});
+            EXPECT_EQ(paragraph.size(), length) << topic.number << '/' << text;
+            EXPECT_EQ(paragraph.split(sentenceEnd).size(), sentences)
+                << topic.number << '/' << text;
+        }
+    }
+    EXPECT_EQ(texts, qsizetype(expected.size()));
 }
 
 TEST(IChing, EverySignMeetsEveryHexagramFiveOrSixTimesAYear)
