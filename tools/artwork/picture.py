@@ -15,6 +15,7 @@ class Picture:
     body: str
     zoom: float = 2  # pixels to a content unit
     full_colour: bool = False  # a PNG that would show bands with a palette of 256 colours
+    folder: str = "assets"  # where it goes, from the project's root
 
     def svg(self):
         return element("svg", element("defs", SHARED_PAINTS) + self.body, xmlns="http://www.w3.org/2000/svg",

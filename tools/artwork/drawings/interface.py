@@ -12,6 +12,7 @@ PANEL_WIDTH = 384
 PANEL_BANDS = {"rate_top": 110, "rate_middle": 50, "rate_bottom": 280}
 ANSWERS = {"rate_now": "Rate now", "rate_later": "Remind me later", "rate_never": "No, thanks"}
 PRIMARY_ANSWER = "rate_now"
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 def wordmark():
@@ -72,6 +73,11 @@ def answer(label, primary, pressed):
 def pictures():
     yield Picture("title.png", 300, 64, wordmark())
     yield Picture("icon.png", 256, 256, icon(), full_colour=True)
+    # The desktop's icon theme, at the usual sizes and as a drawing that scales.
+    for size in ICON_SIZES:
+        yield Picture(f"{size}x{size}.png", 256, 256, icon(), zoom=size / 256, full_colour=True,
+                      folder="packaging/icons")
+    yield Picture("scalable.svg", 256, 256, icon(), folder="packaging/icons")
     yield Picture("linia1.png", 800, 15, paint("#e8c56e", place(480, 7.5, divider(236))))
     yield Picture("bars.png", 140, 140, bars(), zoom=4)
     top = 0
