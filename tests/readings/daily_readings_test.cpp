@@ -133,8 +133,9 @@ TEST(IChing, TheDescriptionsWhoseLengthIsFixedHaveItExactly)
         const qsizetype length = row.text("description").size();
         shortest = std::min(shortest, length);
         longest = std::max(longest, length);
-        if (lengths.contains(row.number("number")))
+        if (lengths.contains(row.number("number"))) {
             EXPECT_EQ(length, lengths.at(row.number("number"))) << row.number("number");
+        }
     }
     EXPECT_EQ(shortest, 278);
     EXPECT_EQ(longest, 702);
