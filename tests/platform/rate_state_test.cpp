@@ -160,7 +160,7 @@ TEST_F(NotAFile, ADeviceOrALinkToOneIsLeftAsItIs)
     expectLeftAlone("a device", [&](const QFileInfo &) { return isDevice(path); });
 }
 
-TEST_F(NotAFile, ALinkOutOfTheFolderIsReadButNeverWrittenThrough)
+TEST_F(NotAFile, ALinkOutOfTheFolderOrToNothingIsNeverWrittenThrough)
 {
     const QString outside = elsewhere.filePath("someone's file.json");
     writeFile(outside, state(5, 5));
