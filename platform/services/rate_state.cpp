@@ -67,13 +67,7 @@ RateState::RateState(const QDir &documents)
 
 bool RateState::countLaunch()
 {
-    const Change change(*this);
-    if (!change.held())
-        return !change.busy();
-    Record record = read();
-    ++record.appLaunchCount;
-    write(record);
-    return true;
+    return update([](Record &record) { ++record.appLaunchCount; });
 }
 
 bool RateState::isDue()
@@ -98,24 +92,29 @@ bool RateState::isDue()
 
 void RateState::recordLater()
 {
-    const Change change(*this);
-    if (!change.held())
-        return;
-    Record record = read();
-    record.nextAlertIn += laterInterval;
-    record.status = "LATER";
-    write(record);
+    update([](Record &record) {
+        record.nextAlertIn += laterInterval;
+        record.status = "LATER";
+    });
 }
 
 void RateState::stopAsking(const QString &status)
 {
-    const Change change(*this);
-    if (!change.held())
-        return;
+    update([&](Record &record) {
+        record.showAlert = false;
+        record.status = status;
+    });
+}
+
+bool RateState::update(const std::function<void(Record &)> &change)
+{
+    const Change lock(*this);
+    if (!lock.held())
+        return !lock.busy();
     Record record = read();
-    record.showAlert = false;
-    record.status = status;
+    change(record);
     write(record);
+    return true;
 }
 
 RateState::Record RateState::read()

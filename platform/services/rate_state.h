@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include <functional>
 #include <optional>
 
 namespace velmora {
@@ -32,6 +33,8 @@ private:
     class Change;
 
     void stopAsking(const QString &status);
+    /// Reads, changes and writes the record under the lock. False if another copy kept it busy.
+    bool update(const std::function<void(Record &)> &change);
     Record read();
     std::optional<Record> parse();
     void write(const Record &record);
