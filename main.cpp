@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <iostream>
 
 using namespace velmora;

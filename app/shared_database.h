@@ -6,7 +6,6 @@
 #include <QDir>
 
 #include <functional>
-
 #include <memory>
 
 struct sqlite3;

@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <QImageReader>
 #include <QPainter>
-#include <QThread>
 
 #include <algorithm>
 #include <future>
@@ -50,13 +49,11 @@ QImage decode(const QString &file, QSize pixels)
 
 PictureCache::PictureCache()
 {
-    // Few enough to leave the other cores to the rest of the system, and to keep the peak low.
-    m_decoders.setMaxThreadCount(std::min(QThread::idealThreadCount(), 4));
 #ifdef __GLIBC__
     // By default glibc soon moves screen-sized blocks into the heap, where the holes that they
     // leave come to some 8 MB. This way they go back to the system.
     mallopt(M_MMAP_THRESHOLD, 1'000'000);
-    // And the decoding threads would each keep an arena of their own, some 2 MB in all.
+    // And the threads that decode a scene's pictures would each keep an arena, some 2 MB in all.
     mallopt(M_ARENA_MAX, 1);
 #endif
     setResolution(1, 1);

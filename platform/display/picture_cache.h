@@ -2,7 +2,6 @@
 
 #include <QCache>
 #include <QPixmap>
-#include <QThreadPool>
 
 #include <functional>
 
@@ -25,9 +24,8 @@ public:
 
     /// A file shown at `size` content units. Null if it is missing or can't be decoded.
     QPixmap picture(const QString &file, QSizeF size);
-    /// Decodes side by side, on a few threads of their own, those of these files (each with its
-    /// size in content units) that are not kept yet, so that the paint that follows finds them
-    /// made.
+    /// Decodes side by side, each on a thread of its own, those of these files (each with its size
+    /// in content units) that are not kept yet, so that the paint that follows finds them made.
     void prefetch(const QList<std::pair<QString, QSizeF>> &pictures);
     /// What `draw` paints within `area`, in content units. Like drawings must have like keys.
     QPixmap drawing(const QString &key, const QRectF &area, const Drawing &draw);
@@ -50,7 +48,6 @@ private:
     qreal m_pixelsPerUnit = 1;
     qreal m_pixelRatio = 1;
     Counts m_counts;
-    QThreadPool m_decoders;
 };
 
 } // namespace velmora

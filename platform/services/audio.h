@@ -28,8 +28,6 @@ public:
     void play(const QString &file) override;
 
 private:
-    Audio *speaker();
-
     std::unique_ptr<Audio> m_speaker;
     bool m_looked = false;
 };

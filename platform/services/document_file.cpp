@@ -5,13 +5,10 @@
 namespace velmora {
 namespace {
 
+/// What stands where a regular file should.
 QString kindOf(const QFileInfo &info)
 {
-    if (info.isDir())
-        return "a folder";
-    if (info.isFile())
-        return "a file";
-    return "a pipe, socket or device";
+    return info.isDir() ? "a folder" : "a pipe, socket or device";
 }
 
 } // namespace
