@@ -2,13 +2,15 @@
 
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace velmora {
 namespace {
 
 /// What stands where a regular file should.
-QString kindOf(const QFileInfo &info)
+QString kindOf(mode_t mode)
 {
-    return info.isDir() ? "a folder" : "a pipe, socket or device";
+    return S_ISDIR(mode) ? "a folder" : "a pipe, socket or device";
 }
 
 } // namespace
@@ -21,25 +23,27 @@ DocumentFile::DocumentFile(const QDir &documents, const QString &name)
 
 void DocumentFile::check()
 {
-    const QFileInfo info(m_path);
     m_readable = false;
     m_problem.clear();
-    if (!info.exists() && !info.isSymLink())
-        return;
-    if (!info.isSymLink()) {
-        m_readable = info.isFile();
+    // One look, since other copies of the app create and remove the same files meanwhile: a file
+    // that goes between two looks must not pass for something else.
+    struct stat here {};
+    if (lstat(QFile::encodeName(m_path).constData(), &here) != 0)
+        return; // absent, or out of reach, which opening it will then say
+    if (!S_ISLNK(here.st_mode)) {
+        m_readable = S_ISREG(here.st_mode);
         if (!m_readable)
-            m_problem = "it is " + kindOf(info);
+            m_problem = "it is " + kindOf(here.st_mode);
         return;
     }
-    const QString target = info.canonicalFilePath();
-    if (target.isEmpty()) {
+    const QString target = QFileInfo(m_path).canonicalFilePath();
+    struct stat end {};
+    if (target.isEmpty() || stat(QFile::encodeName(target).constData(), &end) != 0) {
         m_problem = "it is a link to nothing";
         return;
     }
-    const QFileInfo end(target);
-    if (!end.isFile()) {
-        m_problem = "it is a link to " + kindOf(end);
+    if (!S_ISREG(end.st_mode)) {
+        m_problem = "it is a link to " + kindOf(end.st_mode);
         return;
     }
     m_readable = true;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 
+#include <atomic>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -11,6 +12,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace velmora;
@@ -176,6 +178,30 @@ TEST_F(NotAFile, ALinkOutOfTheFolderOrToNothingIsNeverWrittenThrough)
     });
 }
 
+TEST(DocumentFileTest, AFileThatOtherCopiesCreateAndRemoveIsNeverTakenForSomethingElse)
+{
+    const QTemporaryDir documents;
+    const QString lock = documents.filePath("rateMeFile.json.lock");
+    std::atomic<bool> done = false;
+    std::thread otherCopy([&] {
+        while (!done) {
+            QFile(lock).open(QIODevice::WriteOnly);
+            QFile::remove(lock);
+        }
+    });
+    DocumentFile file(documents.path(), "rateMeFile.json.lock");
+    QStringList problems;
+    for (int look = 0; look < 20'000; ++look) {
+        file.check();
+        if (!file.writable())
+            problems << file.problem();
+    }
+    done = true;
+    otherCopy.join();
+    problems.removeDuplicates();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n');
+}
+
 TEST_F(RateFile, ALinkWithinTheFolderIsFollowed)
 {
     const QString kept = documents.filePath("kept.json");
@@ -251,6 +277,22 @@ TEST_F(RatePromptTest, StartingCountsOneLaunchAndOnlyTheCheckingScenesPrompt)
     }
     EXPECT_EQ(prompting.join(' '), "biedronka chien_tung chinski ciasteczko ciasteczkomilosne "
                                    "geomancja horoskop horoskop_iching");
+}
+
+TEST_F(RatePromptTest, ALaunchThatFindsTheFileHeldIsCountedOnceItIsFreeAndTheWaitStaysShort)
+{
+    QLockFile otherCopy(path + ".lock");
+    ASSERT_TRUE(otherCopy.lock());
+    QElapsedTimer timer;
+    timer.start();
+    phone.app().start();
+    phone.wait(2s); // forty tries
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(readFile(path), state(1, 5));
+
+    otherCopy.unlock();
+    phone.wait(100ms);
+    EXPECT_EQ(readFile(path), state(2, 5));
 }
 
 TEST_F(RatePromptTest, ItIsModalAndSilentAndEachAnswerIsStored)
