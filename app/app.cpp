@@ -5,25 +5,31 @@ namespace velmora {
 App::App(const Platform &platform, QString advertAppId)
     : platform(platform)
     , advertAppId(std::move(advertAppId))
-    , db(platform.documents)
+    , db(platform.documents, platform.stage.scheduler())
     , rateState(platform.documents)
     , scenes(platform.stage)
 {}
 
+App::~App()
+{
+    if (m_launchNotCounted)
+        rateState.countLaunch();
+}
+
 void App::start(const QString &scene)
 {
     platform.documents.mkpath("."); // if this fails the app runs on without its two files
-    countLaunch();
+    countLaunch(false);
     scenes.gotoScene(scene, 0ms);
 }
 
-void App::countLaunch()
+void App::countLaunch(bool again)
 {
     constexpr Millis retryAfter = 50ms;
     m_launchNotCounted =
-        rateState.countLaunch()
+        rateState.countLaunch(again)
             ? nullptr
-            : platform.stage.scheduler().after(retryAfter, [this] { countLaunch(); });
+            : platform.stage.scheduler().after(retryAfter, [this] { countLaunch(true); });
 }
 
 } // namespace velmora

@@ -12,6 +12,9 @@ namespace velmora {
 /// The one object that every scene is handed: the platform, and all the state that crosses scenes.
 struct App {
     App(const Platform &platform, QString advertAppId);
+    Q_DISABLE_COPY_MOVE(App)
+    /// Gives a launch that is still not counted one last wait.
+    ~App();
 
     /// Counts the launch and shows the first scene.
     void start(const QString &scene = firstScene);
@@ -32,7 +35,7 @@ struct App {
 
 private:
     /// Counts this launch, soon again if another copy of the app is busy with the count.
-    void countLaunch();
+    void countLaunch(bool again);
 
     Subscription m_launchNotCounted;
 };

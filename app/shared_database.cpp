@@ -8,11 +8,18 @@
 namespace velmora {
 namespace {
 
-/// The most that one visit, from open() on, waits for other copies of the app in all.
+/// The most that a visit waits for other copies of the app in all, from open() on.
 constexpr std::chrono::milliseconds patience{200};
+/// While the file stays busy, what is in line is tried again this often, each time waiting less,
+/// so that a copy that holds the file for long costs this one no more than a few slow frames.
+constexpr Millis retryAfter = 50ms;
+constexpr std::chrono::milliseconds retryPatience{10};
+/// Rows beyond this many, while the file stays busy, are dropped: they would only be more of
+/// the same, and the line must not grow without end.
+constexpr size_t mostWaiting = 100;
 constexpr unsigned long pollMs = 2;
 
-/// SQLite's busy handler: waits a little more while the visit's patience lasts.
+/// SQLite's busy handler: waits a little more while the patience lasts.
 int waitBriefly(void *deadline, int)
 {
     if (static_cast<const QDeadlineTimer *>(deadline)->hasExpired())
@@ -28,7 +35,16 @@ void SharedDatabase::Closer::operator()(sqlite3 *connection) const
     sqlite3_close(connection);
 }
 
-SharedDatabase::SharedDatabase(const QDir &documents) : m_file(documents, "data.db") {}
+SharedDatabase::SharedDatabase(const QDir &documents, Scheduler &scheduler)
+    : m_file(documents, "data.db"), m_scheduler(scheduler)
+{}
+
+SharedDatabase::~SharedDatabase()
+{
+    m_patience.setRemainingTime(patience);
+    if (m_connection)
+        run();
+}
 
 void SharedDatabase::open()
 {
@@ -52,48 +68,83 @@ void SharedDatabase::open()
         return;
     }
     sqlite3_busy_handler(connection, waitBriefly, &m_patience);
-    execute(tablesetup);
+    add({tablesetup});
 }
 
 void SharedDatabase::execute(const QString &statement)
 {
-    if (!m_connection || statement.isEmpty())
-        return;
-    const QByteArray utf8 = statement.toUtf8();
-    const int result = retried([&] {
-        return sqlite3_exec(m_connection.get(), utf8.constData(), nullptr, nullptr, nullptr);
-    });
-    if (result != SQLITE_OK)
-        giveUp(sqlite3_errmsg(m_connection.get()));
+    if (!statement.isEmpty())
+        add({statement.toUtf8()});
 }
 
 void SharedDatabase::logVisit(const QString &content, const QString &content2)
 {
     qInfo("%s", tablesetup);
     open();
-    addTextRow(content, content2);
+    add(Step::row(content, content2));
 }
 
-void SharedDatabase::addTextRow(const QString &content, const QString &content2)
+void SharedDatabase::add(Step step)
 {
     if (!m_connection)
         return;
-    const QByteArray first = content.toUtf8();
-    const QByteArray second = content2.toUtf8();
+    if (m_waiting.size() < mostWaiting)
+        m_waiting.push_back(std::move(step));
+    if (!m_retry)
+        runOrRetry();
+}
+
+void SharedDatabase::runOrRetry()
+{
+    if (run())
+        return;
+    m_retry = m_scheduler.after(retryAfter, [this] {
+        m_retry.reset();
+        m_patience.setRemainingTime(retryPatience);
+        runOrRetry();
+    });
+}
+
+bool SharedDatabase::run()
+{
+    while (!m_waiting.empty()) {
+        const int result = perform(m_waiting.front());
+        if (result == SQLITE_BUSY)
+            return false;
+        if (result != SQLITE_OK) {
+            giveUp(sqlite3_errmsg(m_connection.get()));
+            break;
+        }
+        m_waiting.pop_front();
+    }
+    return true;
+}
+
+int SharedDatabase::perform(const Step &step) const
+{
+    if (!step.isRow) {
+        return retried([&] {
+            return sqlite3_exec(m_connection.get(), step.statement.constData(), nullptr, nullptr,
+                                nullptr);
+        });
+    }
     sqlite3_stmt *insert = nullptr;
-    int result = sqlite3_prepare_v2(m_connection.get(), "INSERT INTO test VALUES (NULL, ?, ?);", -1,
-                                    &insert, nullptr);
+    int result = sqlite3_prepare_v2(m_connection.get(), step.statement.constData(),
+                                    int(step.statement.size()), &insert, nullptr);
     if (result == SQLITE_OK) {
-        sqlite3_bind_text(insert, 1, first.constData(), int(first.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert, 2, second.constData(), int(second.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, 1, step.content.constData(), int(step.content.size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_text(insert, 2, step.content2.constData(), int(step.content2.size()),
+                          SQLITE_STATIC);
         result = retried([&] {
             sqlite3_reset(insert);
             return sqlite3_step(insert);
         });
+        if (result == SQLITE_DONE)
+            result = SQLITE_OK;
     }
     sqlite3_finalize(insert);
-    if (result != SQLITE_DONE)
-        giveUp(sqlite3_errstr(result));
+    return result;
 }
 
 int SharedDatabase::retried(const std::function<int()> &statement) const
@@ -112,6 +163,8 @@ void SharedDatabase::giveUp(const QString &reason)
 {
     qWarning().noquote() << "Can't use" << m_file.path() << "-" << reason;
     m_connection.reset();
+    m_waiting.clear();
+    m_retry.reset();
 }
 
 } // namespace velmora

@@ -18,6 +18,9 @@ constexpr int missedInterval = 4;
 constexpr int largestSaneCount = 100'000'000;
 /// The longest that a change waits for another copy of the app; it is then left undone.
 constexpr std::chrono::milliseconds lockWait{200};
+/// A launch that is counted again, because another copy held the file, waits less each time, so
+/// that a copy that keeps the lock for long costs this one no more than a few slow frames.
+constexpr std::chrono::milliseconds recountWait{10};
 /// How often it looks again meanwhile. QLockFile's own wait looks only after 100 and 300 ms.
 constexpr std::chrono::milliseconds lockPoll{2};
 
@@ -41,12 +44,13 @@ struct RateState::Record {
 /// A lock left by a copy that was killed is taken over at once.
 class RateState::Change {
 public:
-    explicit Change(RateState &state) : m_lock(state.m_lock.path())
+    explicit Change(RateState &state, std::chrono::milliseconds wait = lockWait)
+        : m_lock(state.m_lock.path())
     {
         state.m_lock.check();
         if (!state.m_lock.writable())
             return;
-        const QDeadlineTimer deadline(lockWait);
+        const QDeadlineTimer deadline(wait);
         while (!(m_held = m_lock.tryLock(0)) && !deadline.hasExpired()
                && m_lock.error() == QLockFile::LockFailedError)
             QThread::msleep(ulong(lockPoll.count()));
@@ -65,9 +69,9 @@ RateState::RateState(const QDir &documents)
     : m_file(documents, "rateMeFile.json"), m_lock(documents, "rateMeFile.json.lock")
 {}
 
-bool RateState::countLaunch()
+bool RateState::countLaunch(bool again)
 {
-    return update([](Record &record) { ++record.appLaunchCount; });
+    return update([](Record &record) { ++record.appLaunchCount; }, again ? recountWait : lockWait);
 }
 
 bool RateState::isDue()
@@ -92,23 +96,27 @@ bool RateState::isDue()
 
 void RateState::recordLater()
 {
-    update([](Record &record) {
-        record.nextAlertIn += laterInterval;
-        record.status = "LATER";
-    });
+    update(
+        [](Record &record) {
+            record.nextAlertIn += laterInterval;
+            record.status = "LATER";
+        },
+        lockWait);
 }
 
 void RateState::stopAsking(const QString &status)
 {
-    update([&](Record &record) {
-        record.showAlert = false;
-        record.status = status;
-    });
+    update(
+        [&](Record &record) {
+            record.showAlert = false;
+            record.status = status;
+        },
+        lockWait);
 }
 
-bool RateState::update(const std::function<void(Record &)> &change)
+bool RateState::update(const std::function<void(Record &)> &change, std::chrono::milliseconds wait)
 {
-    const Change lock(*this);
+    const Change lock(*this, wait);
     if (!lock.held())
         return !lock.busy();
     Record record = read();

@@ -18,8 +18,9 @@ public:
     explicit RateState(const QDir &documents);
 
     /// False while another copy of the app holds the file for longer than a change may wait:
-    /// then nothing was counted, and it is worth trying again a moment later.
-    bool countLaunch();
+    /// then nothing was counted, and it is worth trying again a moment later, with `again`,
+    /// which waits less.
+    bool countLaunch(bool again = false);
     /// Never true where the answer could not be stored.
     bool isDue();
 
@@ -33,8 +34,9 @@ private:
     class Change;
 
     void stopAsking(const QString &status);
-    /// Reads, changes and writes the record under the lock. False if another copy kept it busy.
-    bool update(const std::function<void(Record &)> &change);
+    /// Reads, changes and writes the record under the lock. False if another copy kept it busy
+    /// for the whole wait.
+    bool update(const std::function<void(Record &)> &change, std::chrono::milliseconds wait);
     Record read();
     std::optional<Record> parse();
     void write(const Record &record);

@@ -78,16 +78,28 @@ TEST_F(Database, AForeignFileIsLeftAsItIs)
     }
 }
 
-TEST_F(Database, ALockedFileIsSkippedAndUsedAgainOnceItIsFree)
+TEST_F(Database, ARowThatFindsTheFileLockedIsWrittenOnceItIsFree)
 {
     sqlite3 *otherCopy = nullptr;
     sqlite3_open(qPrintable(path), &otherCopy);
     sqlite3_exec(otherCopy, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    expectOneComplaint();
+    {
+        const Warnings warnings;
+        open("fusywylosowany");
+        EXPECT_FALSE(item("textBox6").text.isEmpty());
+        phone.app().db.logVisit("while", "locked");
+        EXPECT_TRUE(warnings.lines.filter("Can't use").isEmpty()) << warnings.lines.join('\n');
+    }
     sqlite3_close(otherCopy);
+    const QStringList waiting = databaseRows(documents());
+    EXPECT_TRUE(waiting.isEmpty()) << waiting.join('\n');
 
+    phone.wait(100ms);
     open("geomancja_wylosowany");
-    EXPECT_EQ(databaseRows(documents()), QStringList{"1|Via|Cauda Draconis"});
+    const QStringList rows = databaseRows(documents());
+    ASSERT_EQ(rows.size(), 3) << rows.join('\n');
+    EXPECT_TRUE(rows[0].startsWith("1|")) << rows[0];
+    EXPECT_EQ(rows.mid(1), QStringList({"2|while|locked", "3|Via|Cauda Draconis"}));
 }
 
 TEST_F(Database, AWriterThatIsDoneWithinAFewMillisecondsIsWaitedFor)
