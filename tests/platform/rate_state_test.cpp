@@ -286,8 +286,9 @@ TEST_F(RatePromptTest, ALaunchThatFindsTheFileHeldIsCountedOnceItIsFreeAndTheWai
     QElapsedTimer timer;
     timer.start();
     phone.app().start();
-    phone.wait(2s); // forty tries
-    EXPECT_LT(timer.elapsed(), 1000);
+    phone.wait(2s);
+    // Forty tries: had each waited as long as the first, they would have taken eight seconds.
+    EXPECT_LT(timer.elapsed(), 3000);
     EXPECT_EQ(readFile(path), state(1, 5));
 
     otherCopy.unlock();
