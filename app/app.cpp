@@ -25,11 +25,10 @@ void App::start(const QString &scene)
 
 void App::countLaunch(bool again)
 {
-    constexpr Millis retryAfter = 50ms;
-    m_launchNotCounted =
-        rateState.countLaunch(again)
-            ? nullptr
-            : platform.stage.scheduler().after(retryAfter, [this] { countLaunch(true); });
+    m_launchNotCounted = rateState.countLaunch(again)
+                             ? nullptr
+                             : platform.stage.scheduler().after(otherCopies::retryAfter,
+                                                                [this] { countLaunch(true); });
 }
 
 } // namespace velmora

@@ -8,23 +8,16 @@
 namespace velmora {
 namespace {
 
-/// The most that a visit waits for other copies of the app in all, from open() on.
-constexpr std::chrono::milliseconds patience{200};
-/// While the file stays busy, what is in line is tried again this often, each time waiting less,
-/// so that a copy that holds the file for long costs this one no more than a few slow frames.
-constexpr Millis retryAfter = 50ms;
-constexpr std::chrono::milliseconds retryPatience{10};
 /// Rows beyond this many, while the file stays busy, are dropped: they would only be more of
 /// the same, and the line must not grow without end.
 constexpr size_t mostWaiting = 100;
-constexpr unsigned long pollMs = 2;
 
 /// SQLite's busy handler: waits a little more while the patience lasts.
 int waitBriefly(void *deadline, int)
 {
     if (static_cast<const QDeadlineTimer *>(deadline)->hasExpired())
         return 0;
-    QThread::msleep(pollMs);
+    QThread::msleep(ulong(otherCopies::pollEvery.count()));
     return 1;
 }
 
@@ -41,7 +34,7 @@ SharedDatabase::SharedDatabase(const QDir &documents, Scheduler &scheduler)
 
 SharedDatabase::~SharedDatabase()
 {
-    m_patience.setRemainingTime(patience);
+    m_patience.setRemainingTime(otherCopies::firstWait);
     if (m_connection)
         run();
 }
@@ -49,7 +42,7 @@ SharedDatabase::~SharedDatabase()
 void SharedDatabase::open()
 {
     m_connection.reset();
-    m_patience.setRemainingTime(patience);
+    m_patience.setRemainingTime(otherCopies::firstWait);
     m_file.check();
     if (!m_file.writable()) {
         giveUp(m_file.problem());
@@ -98,9 +91,9 @@ void SharedDatabase::runOrRetry()
 {
     if (run())
         return;
-    m_retry = m_scheduler.after(retryAfter, [this] {
+    m_retry = m_scheduler.after(otherCopies::retryAfter, [this] {
         m_retry.reset();
-        m_patience.setRemainingTime(retryPatience);
+        m_patience.setRemainingTime(otherCopies::retryWait);
         runOrRetry();
     });
 }
@@ -153,7 +146,7 @@ int SharedDatabase::retried(const std::function<int()> &statement) const
     // has to be run again once the other is through.
     int result = statement();
     while (result == SQLITE_BUSY && !m_patience.hasExpired()) {
-        QThread::msleep(pollMs);
+        QThread::msleep(ulong(otherCopies::pollEvery.count()));
         result = statement();
     }
     return result;

@@ -2,7 +2,21 @@
 
 #include <QDir>
 
+#include <chrono>
+
 namespace velmora {
+
+/// How the app waits for another copy of itself that is using one of its files at the same moment.
+/// A change (a launch counted, an answer stored, a visit logged) waits at most `firstWait` in all,
+/// and looks again every `pollEvery` meanwhile. What still finds the file busy is tried again
+/// every `retryAfter`, waiting `retryWait` each time, so that a copy that holds the file for long
+/// costs this one no more than a few slow frames.
+namespace otherCopies {
+inline constexpr std::chrono::milliseconds firstWait{200};
+inline constexpr std::chrono::milliseconds pollEvery{2};
+inline constexpr std::chrono::milliseconds retryAfter{50};
+inline constexpr std::chrono::milliseconds retryWait{10};
+} // namespace otherCopies
 
 /// One of the app's own files in the documents folder, looked at before it is touched. Only a
 /// regular file is read, and only one that stays inside the folder is written: a pipe, a device

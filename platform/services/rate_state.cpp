@@ -16,13 +16,6 @@ constexpr int laterInterval = 5;
 /// How many launches later to try again when the due one passed without a prompt.
 constexpr int missedInterval = 4;
 constexpr int largestSaneCount = 100'000'000;
-/// The longest that a change waits for another copy of the app; it is then left undone.
-constexpr std::chrono::milliseconds lockWait{200};
-/// A launch that is counted again, because another copy held the file, waits less each time, so
-/// that a copy that keeps the lock for long costs this one no more than a few slow frames.
-constexpr std::chrono::milliseconds recountWait{10};
-/// How often it looks again meanwhile. QLockFile's own wait looks only after 100 and 300 ms.
-constexpr std::chrono::milliseconds lockPoll{2};
 
 bool isCount(const QJsonValue &value)
 {
@@ -44,16 +37,17 @@ struct RateState::Record {
 /// A lock left by a copy that was killed is taken over at once.
 class RateState::Change {
 public:
-    explicit Change(RateState &state, std::chrono::milliseconds wait = lockWait)
+    explicit Change(RateState &state, std::chrono::milliseconds wait = otherCopies::firstWait)
         : m_lock(state.m_lock.path())
     {
         state.m_lock.check();
         if (!state.m_lock.writable())
             return;
         const QDeadlineTimer deadline(wait);
+        // Not QLockFile's own wait, which looks again only after 100 and 300 ms.
         while (!(m_held = m_lock.tryLock(0)) && !deadline.hasExpired()
                && m_lock.error() == QLockFile::LockFailedError)
-            QThread::msleep(ulong(lockPoll.count()));
+            QThread::msleep(ulong(otherCopies::pollEvery.count()));
     }
 
     bool held() const { return m_held; }
@@ -71,7 +65,8 @@ RateState::RateState(const QDir &documents)
 
 bool RateState::countLaunch(bool again)
 {
-    return update([](Record &record) { ++record.appLaunchCount; }, again ? recountWait : lockWait);
+    return update([](Record &record) { ++record.appLaunchCount; },
+                  again ? otherCopies::retryWait : otherCopies::firstWait);
 }
 
 bool RateState::isDue()
@@ -101,7 +96,7 @@ void RateState::recordLater()
             record.nextAlertIn += laterInterval;
             record.status = "LATER";
         },
-        lockWait);
+        otherCopies::firstWait);
 }
 
 void RateState::stopAsking(const QString &status)
@@ -111,7 +106,7 @@ void RateState::stopAsking(const QString &status)
             record.showAlert = false;
             record.status = status;
         },
-        lockWait);
+        otherCopies::firstWait);
 }
 
 bool RateState::update(const std::function<void(Record &)> &change, std::chrono::milliseconds wait)
