@@ -91,10 +91,8 @@ void PictureCache::prefetch(const QList<std::pair<QString, QSizeF>> &pictures)
             decoding.emplace_back(
                 file, pixels, std::async(std::launch::async, [=] { return decode(file, pixels); }));
     }
-    for (auto &[file, pixels, image] : decoding) {
-        ++m_counts.made;
+    for (auto &[file, pixels, image] : decoding)
         store(file, pixels, image.get());
-    }
 }
 
 QPixmap PictureCache::drawing(const QString &key, const QRectF &area, const Drawing &draw)
@@ -118,12 +116,12 @@ QPixmap PictureCache::keep(const QString &key, QSize pixels, const std::function
         ++m_counts.found;
         return *kept;
     }
-    ++m_counts.made;
     return store(key, pixels, make());
 }
 
 QPixmap PictureCache::store(const QString &key, QSize pixels, const QImage &image)
 {
+    ++m_counts.made;
     QPixmap pixmap = QPixmap::fromImage(image, Qt::NoOpaqueDetection);
     pixmap.setDevicePixelRatio(m_pixelRatio);
     // A picture larger than the whole budget is drawn, but not kept.

@@ -42,6 +42,7 @@ public:
 private:
     QSize pixelsOf(QSizeF size) const;
     QPixmap keep(const QString &key, QSize pixels, const std::function<QImage()> &make);
+    /// Counts a picture that was just made, and keeps it if it fits.
     QPixmap store(const QString &key, QSize pixels, const QImage &image);
 
     QCache<std::pair<QString, QSize>, QPixmap> m_pixmaps;
